@@ -1,0 +1,49 @@
+# A thin wrapper over CMake so that `make run` and `make test` are all a
+# newcomer needs.
+BUILD ?= build
+CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
+
+.PHONY: all build run test test-sanitize bench fuzz clean install package format format-check lint
+
+all: build
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+build: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Runs the program in build/work, which receives a copy of each shipped data
+# file that is not there yet: saved changes survive between runs and the
+# defaults in data/ stay untouched.
+run: build
+	@mkdir -p $(BUILD)/work
+	@for f in Fan_VER.Dat Bin_Temp.Dat OthrTemp.Dat; do \
+	  [ -e $(BUILD)/work/$$f ] || cp data/$$f $(BUILD)/work/$$f; done
+	cd $(BUILD)/work && ../barnvent
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-sanitize:
+	cmake -S . -B build-sanitize -DBARNVENT_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build build-sanitize -j $(JOBS)
+	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS) -LE e2e
+
+bench:
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBARNVENT_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build build-bench -j $(JOBS)
+	cmake --build build-bench --target run-bench
+
+fuzz:
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBARNVENT_FUZZ=ON -DBARNVENT_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build build-fuzz -j $(JOBS)
+	cmake --build build-fuzz --target run-fuzz
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+clean:
+	rm -rf $(BUILD) build-sanitize build-bench build-fuzz
