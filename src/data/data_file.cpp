@@ -1,0 +1,69 @@
+#include "data/data_file.hpp"
+
+#include <fcntl.h>
+
+#include <cerrno>
+
+#include "data/runtime_error.hpp"
+
+namespace barnvent {
+
+std::string ReadDataFile(FileSystem& fs, const std::string& name) {
+  const int fd = fs.Open(name, O_RDONLY, 0);
+  if (fd < 0) {
+    const int error = LastSystemError();
+    throw RuntimeError(error == ENOENT ? kFileNotFound : error, name);
+  }
+  std::string bytes;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = fs.Read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(got));
+    } else if (got == 0) {
+      break;
+    } else if (errno != EINTR) {
+      const int error = LastSystemError();
+      fs.Close(fd);
+      throw RuntimeError(error, name);
+    }
+  }
+  if (fs.Close(fd) != 0) throw RuntimeError(LastSystemError(), name);
+  return bytes;
+}
+
+void ReplaceDataFile(FileSystem& fs, const std::string& name, std::string_view bytes) {
+  const std::string temporary = name + ".tmp";
+  const int fd = fs.Open(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (fd < 0) throw RuntimeError(LastSystemError(), name);
+
+  // The error number is taken before the clean-up calls, which may change it.
+  const auto fail = [&](bool still_open) {
+    const int error = LastSystemError();
+    if (still_open) fs.Close(fd);
+    fs.Unlink(temporary);
+    throw RuntimeError(error, name);
+  };
+
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = fs.Write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote > 0) {
+      done += static_cast<std::size_t>(wrote);
+    } else if (wrote == 0) {
+      // A write that takes nothing of a non-empty buffer would loop forever.
+      errno = EIO;
+      fail(true);
+    } else if (errno != EINTR) {
+      fail(true);
+    }
+  }
+  if (fs.Fsync(fd) != 0) fail(true);
+  if (fs.Close(fd) != 0) fail(false);
+  if (fs.Rename(temporary, name) != 0) fail(false);
+  // The new file is in place whatever happens now; flushing the folder only
+  // makes the rename survive a power cut, and some file systems cannot do it.
+  fs.SyncFolder();
+}
+
+}  // namespace barnvent

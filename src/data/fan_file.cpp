@@ -1,0 +1,32 @@
+#include "data/fan_file.hpp"
+
+#include <string>
+
+#include "data/data_file.hpp"
+#include "data/data_file_names.hpp"
+#include "data/file_field.hpp"
+#include "data/token_reader.hpp"
+
+namespace barnvent {
+
+void LoadFanData(DesignData& d, FileSystem& fs) {
+  ResolveFileNamePair(fs, d.FanInFileName, d.FanOutFileName);
+  TokenReader in(ReadDataFile(fs, d.FanInFileName), d.FanInFileName);
+  for (int k = 1; k <= kModels; ++k) {
+    for (int p = 1; p <= kPressureLevels; ++p) d.FanFlow[p][k] = in.ReadNumber();
+    for (int p = 1; p <= kPressureLevels; ++p) d.FanVer[p][k] = in.ReadNumber();
+    in.SkipToNextLine();
+  }
+}
+
+void SaveFanData(const DesignData& d, FileSystem& fs) {
+  std::string bytes;
+  for (int k = 1; k <= kModels; ++k) {
+    for (int p = 1; p <= kPressureLevels; ++p) bytes += FormatFileField(d.FanFlow[p][k], 8, 2);
+    for (int p = 1; p <= kPressureLevels; ++p) bytes += FormatFileField(d.FanVer[p][k], 8, 2);
+    bytes += "\r\n";
+  }
+  ReplaceDataFile(fs, d.FanOutFileName, bytes);
+}
+
+}  // namespace barnvent

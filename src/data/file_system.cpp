@@ -1,0 +1,83 @@
+#include "data/file_system.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace barnvent {
+
+PosixFileSystem::PosixFileSystem(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+std::string PosixFileSystem::PathOf(const std::string& name) const {
+  if (folder_.empty()) return name;
+  return (folder_ / name).string();
+}
+
+int PosixFileSystem::Open(const std::string& name, int flags, mode_t mode) {
+  return ::open(PathOf(name).c_str(), flags | O_CLOEXEC, mode);
+}
+
+ssize_t PosixFileSystem::Read(int fd, char* buffer, std::size_t size) {
+  return ::read(fd, buffer, size);
+}
+
+ssize_t PosixFileSystem::Write(int fd, const char* data, std::size_t size) {
+  return ::write(fd, data, size);
+}
+
+int PosixFileSystem::Fsync(int fd) { return ::fsync(fd); }
+
+int PosixFileSystem::Close(int fd) { return ::close(fd); }
+
+int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+  return ::rename(PathOf(from).c_str(), PathOf(to).c_str());
+}
+
+int PosixFileSystem::Unlink(const std::string& name) { return ::unlink(PathOf(name).c_str()); }
+
+int PosixFileSystem::SyncFolder() {
+  const std::string folder = folder_.empty() ? "." : folder_.string();
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const int result = ::fsync(fd);
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return result;
+}
+
+std::optional<std::vector<std::string>> PosixFileSystem::ListFolder() {
+  const std::string folder = folder_.empty() ? "." : folder_.string();
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::vector<std::string> names;
+  int error = 0;
+  for (;;) {
+    // readdir tells the end of the folder from a failure only through errno.
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (entry == nullptr) {
+      error = errno;
+      break;
+    }
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  if (error != 0) {
+    errno = error;
+    return std::nullopt;
+  }
+  return names;
+}
+
+FileSystem& DefaultFileSystem() {
+  static PosixFileSystem current_folder;
+  return current_folder;
+}
+
+int LastSystemError() { return errno != 0 ? errno : EIO; }
+
+}  // namespace barnvent

@@ -1,0 +1,71 @@
+// The data folder as the data files see it: a small POSIX-shaped interface, so
+// that a test can stand between the files and the system and make any call
+// fail with the error it chooses.
+//
+// Every call works on names relative to the data folder and reports a failure
+// the way POSIX does: -1 with errno set.
+#ifndef BARNVENT_DATA_FILE_SYSTEM_HPP_
+#define BARNVENT_DATA_FILE_SYSTEM_HPP_
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace barnvent {
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // open(2) on `name`; returns a descriptor.
+  virtual int Open(const std::string& name, int flags, mode_t mode) = 0;
+  // read(2), write(2), fsync(2) and close(2) on a descriptor from Open.
+  virtual ssize_t Read(int fd, char* buffer, std::size_t size) = 0;
+  virtual ssize_t Write(int fd, const char* data, std::size_t size) = 0;
+  virtual int Fsync(int fd) = 0;
+  virtual int Close(int fd) = 0;
+  // rename(2) and unlink(2) inside the data folder.
+  virtual int Rename(const std::string& from, const std::string& to) = 0;
+  virtual int Unlink(const std::string& name) = 0;
+  // Flushes the folder itself, so that a rename done in it lasts.
+  virtual int SyncFolder() = 0;
+  // The names of the folder's entries ("." and ".." left out), or nothing
+  // with errno set when the folder cannot be listed.
+  virtual std::optional<std::vector<std::string>> ListFolder() = 0;
+};
+
+// The real thing: the system calls themselves, with names taken relative to
+// `folder` (the current folder when it is empty).
+class PosixFileSystem : public FileSystem {
+ public:
+  explicit PosixFileSystem(std::filesystem::path folder = {});
+
+  int Open(const std::string& name, int flags, mode_t mode) override;
+  ssize_t Read(int fd, char* buffer, std::size_t size) override;
+  ssize_t Write(int fd, const char* data, std::size_t size) override;
+  int Fsync(int fd) override;
+  int Close(int fd) override;
+  int Rename(const std::string& from, const std::string& to) override;
+  int Unlink(const std::string& name) override;
+  int SyncFolder() override;
+  std::optional<std::vector<std::string>> ListFolder() override;
+
+ private:
+  std::string PathOf(const std::string& name) const;
+
+  std::filesystem::path folder_;
+};
+
+// The current folder, where the program finds its data files.
+FileSystem& DefaultFileSystem();
+
+// errno as a failure code: never 0, so that a failure always reads as one.
+int LastSystemError();
+
+}  // namespace barnvent
+
+#endif  // BARNVENT_DATA_FILE_SYSTEM_HPP_
