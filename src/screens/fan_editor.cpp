@@ -1,0 +1,131 @@
+#include "screens/fan_editor.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "console/drawing.hpp"
+#include "console/prompts.hpp"
+#include "text/number_format.hpp"
+
+namespace barnvent {
+namespace {
+
+constexpr int kBlack = 0;
+constexpr int kLightGrey = 7;
+constexpr int kLightBlue = 9;
+constexpr int kWhite = 15;
+constexpr char kBell = 7;
+
+constexpr std::string_view kLineBreak = "\r\n";
+constexpr int kAnswerRow = 15;
+constexpr int kValueColumn = 50;
+
+char ModelLetter(int k) { return static_cast<char>('a' + k - 1); }
+
+// One row of the listing: the letter, then flow @ VER at 0, 12.5 and 25 Pa.
+std::string ListingRow(const DesignData& d, int k) {
+  std::string row = PadLeft(std::string(1, ModelLetter(k)), 13);
+  row += FormatReal(d.FanFlow[1][k], 16, 2);
+  row += " @ ";
+  row += FormatReal(d.FanVer[1][k], 5, 2);
+  row += FormatReal(d.FanFlow[2][k], 9, 2);
+  row += " @ ";
+  row += FormatReal(d.FanVer[2][k], 5, 2);
+  row += FormatReal(d.FanFlow[3][k], 11, 2);
+  row += " @ ";
+  row += FormatReal(d.FanVer[3][k], 5, 2);
+  return row;
+}
+
+// Reads the three values of one model into values[1..3][k] on rows 15 to 17,
+// each until it is greater than 0. A value of 0 or less rings the bell and
+// is erased like any other entry out of its range.
+void EnterThreeValues(Ui& ui, Table2<double, 1, 3, 1, 10>& values, int k) {
+  for (int p = 1; p <= kPressureLevels; ++p) {
+    for (;;) {
+      ui.con.MoveCursor(kValueColumn, kAnswerRow - 1 + p);
+      ui.con.ClearToLineEnd();
+      ReadCheckedReal(ui.con, ui.kb, values[p][k]);
+      if (values[p][k] > 0.0) break;
+      ui.con.WriteChar(kBell);
+    }
+  }
+}
+
+}  // namespace
+
+void OpenFanDataWindow(Ui& ui) {
+  ui.con.SetWindow(1, 1, 80, 25);
+  ui.con.SetBackColour(kBlack);
+  ui.con.ClearWindow();
+  ui.d.WindowTitle = "Data are listed as [air flow/fan, m3/s] @ [VER, m3/skW] ";
+  ui.d.BoxX1 = 1;
+  ui.d.BoxY1 = 1;
+  ui.d.BoxX2 = 80;
+  ui.d.BoxY2 = 24;
+  OpenTitledBox(ui.con, 1, 1, 80, 24, kLightBlue, kLightGrey, kBlack, ui.d.WindowTitle);
+}
+
+void EditFanData(Ui& ui) {
+  Console& con = ui.con;
+  for (;;) {
+    WriteCentred(con, ui.d, "There are ten possible fans in the selection; their data are:", 1);
+    con.SetTextColour(kWhite);
+    WriteCentred(con, ui.d, "Fan Model            0 Pa            12.5 Pa            25 Pa  ", 3);
+    con.SetTextColour(kLightGrey);
+    con.MoveCursor(1, 4);
+    for (int k = 1; k <= kModels; ++k) {
+      con.WriteText(ListingRow(ui.d, k));
+      // A row that was wider on the last pass (a value that had pushed it
+      // right) must not leave its old tail behind.
+      if (con.CursorRow() == 3 + k) con.ClearToLineEnd();
+      con.WriteText(kLineBreak);
+    }
+    WriteCentred(con, ui.d, "Enter fan designation <a..j> to change data, or <n> for none ",
+                 kAnswerRow);
+    const int answer_x = con.CursorColumn();
+    for (int row = kAnswerRow + 1; row <= kAnswerRow + 2; ++row) {
+      con.MoveCursor(5, row);
+      con.ClearToLineEnd();
+    }
+    con.MoveCursor(answer_x, kAnswerRow);
+    const char key = AskKeyChoice(con, ui.d, {"ABCDEFGHIJN"});
+    if (key == 'N') return;
+    // Picking a model is what marks the catalogue as changed, whatever is
+    // typed for it afterwards.
+    ui.d.FanDataChanged = true;
+    const int k = key - 'A' + 1;
+    EnterFanAirFlows(ui, k);
+    EnterFanVers(ui, k);
+  }
+}
+
+void EnterFanAirFlows(Ui& ui, int k) {
+  Console& con = ui.con;
+  con.MoveCursor(1, kAnswerRow);
+  con.WriteText("                 Enter m3/s for fan <");
+  con.WriteText(std::string(1, ModelLetter(k)));
+  con.WriteText("> at 0 Pa:");
+  con.WriteText(std::string(25, ' '));
+  con.WriteText(kLineBreak);
+  con.WriteText("                                        12.5 Pa:");
+  con.WriteText(kLineBreak);
+  con.WriteText("                                          25 Pa:");
+  EnterThreeValues(ui, ui.d.FanFlow, k);
+}
+
+void EnterFanVers(Ui& ui, int k) {
+  Console& con = ui.con;
+  con.MoveCursor(1, kAnswerRow);
+  con.WriteText("                  Enter VER for fan <");
+  con.WriteText(std::string(1, ModelLetter(k)));
+  con.WriteText("> at 0 Pa:");
+  con.WriteText(std::string(25, ' '));
+  con.WriteText(kLineBreak);
+  con.WriteText("                                        12.5 Pa:        ");
+  con.WriteText(kLineBreak);
+  con.WriteText("                                          25 Pa:        ");
+  EnterThreeValues(ui, ui.d.FanVer, k);
+}
+
+}  // namespace barnvent
