@@ -74,7 +74,9 @@ struct SeasonResult {
   Table2<double, 1, 5, 1, 6> BalanceTemp;    // [i][j], C
   Table2<double, 1, 5, 1, 6> FractionBelow;  // [i][j], fraction of a year
   Table<double, 1, 15> RangeProbability;     // [r]
-  Table<double, 1, 6> StagePower;            // [j], kW
+  // [j], kW; empty where the stage draws air but its VER is 0 or less, so
+  // that its power has no value.
+  Table<std::optional<double>, 1, 6> StagePower;
   std::int16_t SetPointCount = 0;
   std::int16_t RangeCount = 0;
   double AtmPressure = 0.0;  // kPa

@@ -1,0 +1,31 @@
+// The stage table: the air flow of every fan stage at the three catalogue
+// pressures and its VER at the design pressure of 12.5 Pa, derived from the
+// number of fans of each model in the stage.
+#ifndef BARNVENT_CALC_STAGE_TABLE_HPP_
+#define BARNVENT_CALC_STAGE_TABLE_HPP_
+
+#include "data/design_data.hpp"
+
+namespace barnvent {
+
+// Sets every FanCount[k][s] (stages 1 to 7) to 0.
+void ClearFanCounts(StagePlan& plan);
+
+// Sets every StageFlow[p][s] to 0. StageVer is left as it is.
+void ClearStageFlows(StagePlan& plan);
+
+// REQUIRES: 1 <= s <= 6.
+// Recomputes StageFlow[1..3][s] as the sum over the models a to j, in that
+// order, of FanCount[k][s] * FanFlow[p][k]. When the stage has fans, also
+// sets StageVer[s] to StageFlow[2][s] divided by the stage's electric power
+// at 12.5 Pa (the sum, over the models with fans in the stage, of
+// FanCount[k][s] * FanFlow[2][k] / FanVer[2][k]); when that power is 0,
+// StageVer[s] keeps its value (0 for a stage that never had fans).
+// A stage holding a model whose VER at 12.5 Pa is 0 or less (only possible
+// through the fan file) has no defined power: StageVer[s] is then set to 0.
+// StageVer[s] is always finite. Other stages are not touched.
+void ComputeStage(DesignData& d, int s);
+
+}  // namespace barnvent
+
+#endif  // BARNVENT_CALC_STAGE_TABLE_HPP_
