@@ -17,13 +17,12 @@ std::string Figure(std::optional<double> value, int width, int decimals) {
   return FormatReal(*value, width, decimals);
 }
 
-// Writes at the cursor, but never past the end of the cursor's row, and on
-// the last row never into the bottom-right cell: a figure too wide for the
-// screen must not wrap or scroll the report away. Figures of ordinary size
-// never come near this.
+// Writes at the cursor, but no further than column 79 of the cursor's row: a
+// figure too wide for the screen must neither wrap nor, by reaching the
+// bottom-right cell, scroll the report away. Every text of ordinary size ends
+// before column 79; only the frames use column 80.
 void WriteInRow(Screen& screen, const std::string& text) {
-  const int last = screen.ScreenCursorY() == Screen::kHeight ? Screen::kWidth - 1 : Screen::kWidth;
-  const int room = last - screen.ScreenCursorX() + 1;
+  const int room = Screen::kWidth - 1 - screen.ScreenCursorX() + 1;
   if (room <= 0) return;
   screen.WriteText(static_cast<int>(text.size()) > room
                        ? std::string_view(text).substr(0, static_cast<std::size_t>(room))

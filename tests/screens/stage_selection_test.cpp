@@ -1,0 +1,266 @@
+#include "screens/stage_selection.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "screens/sample_design.hpp"
+#include "screens/set_points.hpp"
+#include "support/screen_assert.hpp"
+#include "support/scripted_terminal.hpp"
+
+namespace barnvent {
+namespace {
+
+using testing::FillSampleCatalog;
+using testing::MatchesGolden;
+using testing::SampleFanFlow;
+using testing::ScriptExhausted;
+using testing::TestUi;
+
+class StageSelectionTest : public ::testing::Test {
+ protected:
+  StageSelectionTest() { FillSampleCatalog(t.d); }
+
+  Ui ui() { return Ui{t.d, t.console, t.keyboard}; }
+
+  // Runs the stage dialogue until it waits for a key the script does not
+  // hold; the screen is then as the user sees it at that wait.
+  void RunUntilWaiting() {
+    Ui u = ui();
+    EXPECT_THROW(SelectFanStages(u), ScriptExhausted);
+  }
+
+  // Answers n at every stage from `first` to 6.
+  void NoMoreChanges(int first) {
+    for (int s = first; s <= kMaxStages; ++s) t.terminal.Line("n");
+  }
+
+  TestUi t;
+};
+
+// Screen positions inside the stage window are its interior plus (1, 5).
+constexpr int kLeft = 1;
+constexpr int kTop = 5;
+
+TEST_F(StageSelectionTest, GuidanceShowsItsTextsInTheirColoursAndRows) {
+  Ui u = ui();
+  ShowStageGuidance(u);
+  EXPECT_TRUE(MatchesGolden(t.console, "stage_guidance.txt"));
+  struct Case {
+    int row, colour, start;
+    const char* text;
+  } const kCases[] = {
+      {2, 11, 5, "The next step is to select fans for the fan stages."},
+      {4, 3, 17, "This requires some guidance,"},
+      {7, 3, 2, " This program assumes the static pressure will be 12.5 Pa."},
+      {13, 15, 1, " NOTE: The program will ask for data for six vent. stages. "},
+      {15, 15, 1, " the number of fans back to 0 (zero).                      "},
+      {17, 11, 18, "press any key to continue"},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_TEXT(t.console, 9 + c.start, 3 + c.row, c.text, c.colour, 0) << "row " << c.row;
+  }
+  EXPECT_EQ(t.console.CellAt(7, 2).fg, 15);
+  EXPECT_EQ(t.console.CellAt(9, 3).fg, 7);
+  EXPECT_EQ(t.d.BoxX1, 10);
+  EXPECT_EQ(t.d.BoxX2, 70);
+}
+
+TEST_F(StageSelectionTest, NumberQuestionFollowsTheModelLetter) {
+  t.terminal.Line("a");
+  RunUntilWaiting();
+  EXPECT_TRUE(MatchesGolden(t.console, "stage_number_question.txt"));
+  EXPECT_TEXT(t.console, kLeft + 1, kTop + 3, "         a       0", 13, 0);
+  EXPECT_TEXT(t.console, kLeft + 37, kTop + 15, "How many of fan <a> will there be? ", 13, 0);
+  EXPECT_TEXT(t.console, kLeft + 25, kTop + 1, "Air flow rate @ corresponding VER from each fan", 15, 0);
+  EXPECT_TEXT(t.console, kLeft + 1, kTop + 4, "         b       0      2.00 @ 11.50", 7, 0);
+  EXPECT_EQ(t.console.ScreenCursorX(), kLeft + 72);
+  EXPECT_EQ(t.console.ScreenCursorY(), kTop + 15);
+}
+
+TEST_F(StageSelectionTest, TotalsLineShowsTheNewStageAirFlows) {
+  t.terminal.Line("a").Line("2");
+  RunUntilWaiting();
+  EXPECT_TRUE(MatchesGolden(t.console, "stage_totals.txt"));
+  EXPECT_TEXT(t.console, kLeft + 1, kTop + 13, "    Total Air Flow:     2.40           2.00              1.60",
+              15, 0);
+  EXPECT_TEXT(t.console, kLeft + 1, kTop + 3, "         a       2", 15, 0);
+  EXPECT_TEXT(t.console, kLeft + 19, kTop + 3, "      1.20", 7, 0);
+  EXPECT_TEXT(t.console, kLeft + 1, kTop + 15, "    Select a fan model <a..j>: ", 13, 0);
+  // The answer field's three blanks, in the prompt colour, lie over the
+  // first columns of the stage text.
+  EXPECT_TEXT(t.console, kLeft + 32, kTop + 15, "   ", 13, 0);
+  EXPECT_TEXT(t.console, kLeft + 35, kTop + 15, "    for Stage  1", 10, 0);
+  EXPECT_TEXT(t.console, kLeft + 25, kTop + 17, "Enter <n> for no more changes", 15, 0);
+  EXPECT_EQ(t.console.ScreenCursorX(), kLeft + 32);
+  EXPECT_EQ(t.d.SavedCursorX, 32);
+  EXPECT_EQ(t.d.SavedCursorY, 15);
+}
+
+TEST_F(StageSelectionTest, StageTextTakesTheColourOfItsStage) {
+  for (int s = 1; s <= kMaxStages; ++s) {
+    TestUi fresh;
+    FillSampleCatalog(fresh.d);
+    for (int before = 1; before < s; ++before) fresh.terminal.Line("n");
+    Ui u{fresh.d, fresh.console, fresh.keyboard};
+    EXPECT_THROW(SelectFanStages(u), ScriptExhausted);
+    EXPECT_TEXT(fresh.console, kLeft + 35, kTop + 15, "    for Stage  " + std::to_string(s),
+                9 + s, 0)
+        << "stage " << s;
+  }
+}
+
+TEST_F(StageSelectionTest, NegativeFanCountIsAskedAgainAtTheSamePlace) {
+  t.terminal.Line("a").Line("-1");
+  RunUntilWaiting();
+  EXPECT_TRUE(testing::BlankAt(t.console, kLeft + 72, kTop + 15, 7));
+  EXPECT_EQ(t.console.ScreenCursorX(), kLeft + 72);
+  EXPECT_EQ(t.console.ScreenCursorY(), kTop + 15);
+  EXPECT_TEXT(t.console, kLeft + 37, kTop + 15, "How many of fan <a> will there be? ");
+}
+
+// What the fan counts of each stage should be after a whole dialogue.
+using Counts = std::vector<std::vector<int>>;  // [stage 1..7][model 1..10], index 0 unused
+
+Counts Empty() { return Counts(8, std::vector<int>(11, 0)); }
+
+TEST_F(StageSelectionTest, DialogueSetsCountsAndStageCount) {
+  struct Case {
+    const char* name;
+    int stage_count_before;
+    std::function<void(testing::ScriptedTerminal&)> script;
+    int stage_count;
+    std::function<Counts()> counts;
+  } const kCases[] = {
+      {"n at every stage", 4,
+       [](auto& k) {
+         for (int s = 1; s <= 6; ++s) k.Line("n");
+       },
+       4, [] { return Empty(); }},
+      {"stage 1 only, copied forward", 0,
+       [](auto& k) {
+         k.Line("a").Line("2").Line("n");
+         for (int s = 2; s <= 6; ++s) k.Line("n");
+       },
+       1,
+       [] {
+         Counts c = Empty();
+         for (int s = 1; s <= 7; ++s) c[s][1] = 2;
+         return c;
+       }},
+      {"model chosen in stage 3 with its count unchanged", 0,
+       [](auto& k) {
+         k.Line("a").Line("2").Line("n").Line("n").Line("a").Line("2").Line("n");
+         for (int s = 4; s <= 6; ++s) k.Line("n");
+       },
+       3,
+       [] {
+         Counts c = Empty();
+         for (int s = 1; s <= 7; ++s) c[s][1] = 2;
+         return c;
+       }},
+      {"b3 on one line answers the number too", 0,
+       [](auto& k) {
+         k.Line("b3").Line("n");
+         for (int s = 2; s <= 6; ++s) k.Line("n");
+       },
+       1,
+       [] {
+         Counts c = Empty();
+         for (int s = 1; s <= 7; ++s) c[s][2] = 3;
+         return c;
+       }},
+      {"capital letters, rejected characters skipped", 0,
+       [](auto& k) {
+         k.Line("x?J").Line("4").Line("zN").Line("C1 N");
+         for (int s = 3; s <= 6; ++s) k.Line("n");
+       },
+       2,
+       [] {
+         Counts c = Empty();
+         for (int s = 1; s <= 7; ++s) c[s][10] = 4;
+         for (int s = 2; s <= 7; ++s) c[s][3] = 1;
+         return c;
+       }},
+      {"-1 refused, then a count", 0,
+       [](auto& k) {
+         k.Line("a").Line("-1").Line("3").Line("n");
+         for (int s = 2; s <= 6; ++s) k.Line("n");
+       },
+       1,
+       [] {
+         Counts c = Empty();
+         for (int s = 1; s <= 7; ++s) c[s][1] = 3;
+         return c;
+       }},
+      {"fans added stage by stage up to stage 6", 0,
+       [](auto& k) {
+         k.Line("a1").Line("n").Line("a2").Line("n").Line("b1").Line("n").Line("b2").Line("n");
+         k.Line("c1").Line("n").Line("d5").Line("a0").Line("n");
+       },
+       6,
+       [] {
+         Counts c = Empty();
+         const int a[] = {0, 1, 2, 2, 2, 2, 0, 0};
+         const int b[] = {0, 0, 0, 1, 2, 2, 2, 2};
+         const int cc[] = {0, 0, 0, 0, 0, 1, 1, 1};
+         const int d[] = {0, 0, 0, 0, 0, 0, 5, 5};
+         for (int s = 1; s <= 7; ++s) {
+           c[s][1] = a[s];
+           c[s][2] = b[s];
+           c[s][3] = cc[s];
+           c[s][4] = d[s];
+         }
+         return c;
+       }},
+  };
+  for (const Case& c : kCases) {
+    TestUi fresh;
+    FillSampleCatalog(fresh.d);
+    fresh.d.StageCount = static_cast<std::int16_t>(c.stage_count_before);
+    // Counts left from an earlier selection are cleared first.
+    fresh.d.FanCount[5][2] = 9;
+    c.script(fresh.terminal);
+    Ui u{fresh.d, fresh.console, fresh.keyboard};
+    SelectFanStages(u);
+    EXPECT_EQ(fresh.d.StageCount, c.stage_count) << "case " << c.name;
+    EXPECT_EQ(fresh.terminal.keys_left(), 0u) << "case " << c.name;
+    const Counts want = c.counts();
+    for (int s = 1; s <= 7; ++s) {
+      for (int k = 1; k <= kModels; ++k) {
+        ASSERT_EQ(fresh.d.FanCount[k][s], want[s][k]) << "case " << c.name << " stage " << s << " model " << k;
+      }
+    }
+    for (int s = 1; s <= 6; ++s) {
+      for (int p = 1; p <= kPressureLevels; ++p) {
+        double flow = 0.0;
+        for (int k = 1; k <= kModels; ++k) flow += want[s][k] * SampleFanFlow(p, k);
+        EXPECT_NEAR(fresh.d.StageFlow[p][s], flow, 1e-12) << "case " << c.name << " stage " << s;
+      }
+    }
+  }
+}
+
+TEST_F(StageSelectionTest, KeyLeavingTheGuidanceIsNotSeenByTheDialogue) {
+  // "a" leaves the guidance; if the dialogue saw it, stage 1 would get
+  // model a and take "b" as its number.
+  t.terminal.Keys("a");
+  t.terminal.Line("b").Line("1").Line("n").Line("c").Line("1").Line("n");
+  for (int s = 3; s <= 6; ++s) t.terminal.Line("n");
+  t.terminal.Line("10").Keys("n");
+  Ui u = ui();
+  ChooseStagesAndSetPoints(u);
+  EXPECT_EQ(t.d.LastKey, 'n');
+  EXPECT_EQ(t.d.FanCount[1][1], 0);
+  EXPECT_EQ(t.d.FanCount[2][1], 1);
+  EXPECT_EQ(t.d.FanCount[3][2], 1);
+  EXPECT_EQ(t.d.StageCount, 2);
+  EXPECT_EQ(t.d.SetPoint[1], 10.0);
+  EXPECT_EQ(t.terminal.keys_left(), 0u);
+}
+
+}  // namespace
+}  // namespace barnvent
