@@ -1,0 +1,97 @@
+// A file system for tests: the real one over a temporary folder, with a record
+// of every file opened and the power to make one kind of call fail with a
+// chosen error number.
+#ifndef BARNVENT_TESTS_DATA_FAULTY_FILE_SYSTEM_HPP_
+#define BARNVENT_TESTS_DATA_FAULTY_FILE_SYSTEM_HPP_
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/file_system.hpp"
+
+namespace barnvent::testing {
+
+enum class Call { kNone, kOpen, kRead, kWrite, kFsync, kClose, kRename };
+
+inline const char* CallName(Call call) {
+  switch (call) {
+    case Call::kNone:
+      return "none";
+    case Call::kOpen:
+      return "open";
+    case Call::kRead:
+      return "read";
+    case Call::kWrite:
+      return "write";
+    case Call::kFsync:
+      return "fsync";
+    case Call::kClose:
+      return "close";
+    case Call::kRename:
+      return "rename";
+  }
+  return "?";
+}
+
+class FaultyFileSystem : public FileSystem {
+ public:
+  explicit FaultyFileSystem(const std::filesystem::path& folder) : real_(folder) {}
+
+  // From now on every `call` fails with `error`. A failing close still
+  // releases the descriptor, as close(2) does.
+  void Fail(Call call, int error) {
+    failing_ = call;
+    error_ = error;
+  }
+
+  // The names passed to Open, in order.
+  const std::vector<std::string>& opened() const { return opened_; }
+
+  int Open(const std::string& name, int flags, mode_t mode) override {
+    opened_.push_back(name);
+    if (Fails(Call::kOpen)) return -1;
+    return real_.Open(name, flags, mode);
+  }
+  ssize_t Read(int fd, char* buffer, std::size_t size) override {
+    if (Fails(Call::kRead)) return -1;
+    return real_.Read(fd, buffer, size);
+  }
+  ssize_t Write(int fd, const char* data, std::size_t size) override {
+    if (Fails(Call::kWrite)) return -1;
+    return real_.Write(fd, data, size);
+  }
+  int Fsync(int fd) override {
+    if (Fails(Call::kFsync)) return -1;
+    return real_.Fsync(fd);
+  }
+  int Close(int fd) override {
+    const int result = real_.Close(fd);
+    if (Fails(Call::kClose)) return -1;
+    return result;
+  }
+  int Rename(const std::string& from, const std::string& to) override {
+    if (Fails(Call::kRename)) return -1;
+    return real_.Rename(from, to);
+  }
+  int Unlink(const std::string& name) override { return real_.Unlink(name); }
+  int SyncFolder() override { return real_.SyncFolder(); }
+  std::optional<std::vector<std::string>> ListFolder() override { return real_.ListFolder(); }
+
+ private:
+  bool Fails(Call call) {
+    if (call != failing_) return false;
+    errno = error_;
+    return true;
+  }
+
+  PosixFileSystem real_;
+  Call failing_ = Call::kNone;
+  int error_ = 0;
+  std::vector<std::string> opened_;
+};
+
+}  // namespace barnvent::testing
+
+#endif  // BARNVENT_TESTS_DATA_FAULTY_FILE_SYSTEM_HPP_
