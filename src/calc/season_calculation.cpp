@@ -27,6 +27,7 @@ void ClearSeasonResult(SeasonResult& r) { r = SeasonResult{}; }
 
 bool CanCalculateSeason(const DesignData& d) {
   if (d.StageCount < 2 || d.StageCount > kMaxStages) return false;
+  if (d.CityIndex < 1 || d.CityIndex > kOwnLocation) return false;
   // The negated test also refuses a NaN pressure.
   if (!(SiteAirPressure(d.Elevation) > 0.0)) return false;
   for (int j = 1; j <= d.StageCount; ++j) {

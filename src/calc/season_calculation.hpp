@@ -12,8 +12,9 @@ namespace barnvent {
 void ClearSeasonResult(SeasonResult& r);
 
 // True when CalculateSeason can give results for `d`: 2 to 6 stages, a site
-// pressure above 0 (elevation at most MaxElevation()), and finite air flows
-// at 12.5 Pa and VERs for stages 1..StageCount.
+// pressure above 0 (elevation at most MaxElevation()), a location 1 to 11
+// chosen, and finite air flows at 12.5 Pa and VERs for stages
+// 1..StageCount.
 bool CanCalculateSeason(const DesignData& d);
 
 // Rewrites the whole SeasonResult of `d` from its inputs; nothing of an

@@ -157,6 +157,7 @@ struct RefusedCase {
   const char* name;
   int stages;
   double elevation;
+  int city = kCity;
 };
 
 const double kJustAboveLimit =
@@ -170,6 +171,7 @@ const RefusedCase kRefusedCases[] = {
     {"elevation just above the limit", 3, kJustAboveLimit},
     {"elevation of 16 km", 3, 16000.0},
     {"elevation of 50 km", 3, 50000.0},
+    {"no location chosen", 3, 250.0, 0},
 };
 
 TEST_F(SeasonCalculationTest, DesignsWithoutAResultLeaveTheNoResultState) {
@@ -179,6 +181,7 @@ TEST_F(SeasonCalculationTest, DesignsWithoutAResultLeaveTheNoResultState) {
     ASSERT_TRUE(d.HasResult) << "case " << c.name;
     d.StageCount = static_cast<std::int16_t>(c.stages);
     d.Elevation = c.elevation;
+    d.CityIndex = static_cast<std::int16_t>(c.city);
     CalculateSeason(d);
     ExpectNoResult(d, c.name);
   }
