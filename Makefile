@@ -42,8 +42,32 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS)
 	cmake --build build-fuzz --target run-fuzz
 
+# `sudo make install` puts the program, its default data files, the manual and
+# the README under PREFIX; DESTDIR=... stages them elsewhere first.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same files under /usr, in $(BUILD)/.
+package: build
+	cmake --build $(BUILD) --target package
+
+# Formatting and static checks. clang-tidy reads the compile commands of the
+# configured build; every warning counts as an error.
+CLANG_FORMAT ?= clang-format
+CLANG_TIDY ?= clang-tidy
+FORMAT_FILES = $(shell find src tests bench fuzz \( -name '*.cpp' -o -name '*.hpp' \) 2>/dev/null | sort)
+LINT_FILES = $(shell find src -name '*.cpp' | sort)
+
+format:
+	$(CLANG_FORMAT) -i $(FORMAT_FILES)
+
+format-check:
+	$(CLANG_FORMAT) --dry-run --Werror $(FORMAT_FILES)
+
+lint:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	printf '%s\n' $(LINT_FILES) | xargs -P $(JOBS) -n 1 \
+	  $(CLANG_TIDY) -p $(BUILD) --quiet --warnings-as-errors='*'
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-bench build-fuzz
