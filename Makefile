@@ -52,7 +52,11 @@ package: build
 	cmake --build $(BUILD) --target package
 
 # Formatting and static checks. clang-tidy reads the compile commands of the
-# configured build; every warning counts as an error.
+# configured build and checks what .clang-tidy enables; every such warning
+# counts as an error. The compiler's own warnings are the compiler build's
+# business (-Wno-error keeps a -Werror build's flags from turning clang's
+# extra warnings into lint failures), and the per-file count of suppressed
+# warnings in system headers is left out of the report.
 CLANG_FORMAT ?= clang-format
 CLANG_TIDY ?= clang-tidy
 FORMAT_FILES = $(shell find src tests bench fuzz \( -name '*.cpp' -o -name '*.hpp' \) 2>/dev/null | sort)
@@ -66,8 +70,12 @@ format-check:
 
 lint:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
-	printf '%s\n' $(LINT_FILES) | xargs -P $(JOBS) -n 1 \
-	  $(CLANG_TIDY) -p $(BUILD) --quiet --warnings-as-errors='*'
+	@status=0; printf '%s\n' $(LINT_FILES) | xargs -P $(JOBS) -n 1 \
+	  $(CLANG_TIDY) -p $(BUILD) --quiet --extra-arg=-Wno-error --warnings-as-errors='*' \
+	  >$(BUILD)/lint.log 2>&1 || status=$$?; \
+	grep -v ' generated\.$$' $(BUILD)/lint.log; \
+	if [ $$status -eq 0 ]; then echo "lint: no warnings"; else echo "lint: failed"; fi; \
+	exit $$status
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-bench build-fuzz
