@@ -1,5 +1,6 @@
 #include "screens/stage_selection.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "calc/stage_table.hpp"
@@ -39,6 +40,19 @@ void WipeNumberQuestion(Ui& ui) {
 int ModelOf(char ch) {
   const char up = UpCase(static_cast<unsigned char>(ch));
   return up >= 'A' && up <= 'J' ? up - 'A' + 1 : 0;
+}
+
+// Whether the air flows of stage s, summed as ComputeStage sums them, are all
+// finite numbers. With huge catalogue values (a fan file or an entry such as
+// 1e308 m3/s) a count can make a total overflow, and a total without a value
+// can be neither shown nor calculated with.
+bool StageFlowsFinite(const DesignData& d, int s) {
+  for (int p = 1; p <= kPressureLevels; ++p) {
+    double total = 0.0;
+    for (int k = 1; k <= kModels; ++k) total += d.FanCount[k][s] * d.FanFlow[p][k];
+    if (!std::isfinite(total)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -184,11 +198,13 @@ void AskFanNumber(Ui& ui, int k) {
   con.WriteText("How many of fan <" + ModelLetter(k) + "> will there be? ");
   const int answer_x = con.CursorColumn();
   const int answer_y = con.CursorRow();
+  // A negative count is asked again, and so is one whose stage air flow
+  // would have no finite value.
   do {
     con.MoveCursor(answer_x, answer_y);
     con.ClearToLineEnd();
     ReadCheckedInteger(con, ui.kb, d.FanCount[k][s]);
-  } while (d.FanCount[k][s] < 0);
+  } while (d.FanCount[k][s] < 0 || !StageFlowsFinite(d, s));
 
   con.SetTextColour(kTitleColour);
   WriteModelCount(ui, k);

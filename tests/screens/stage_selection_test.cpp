@@ -122,6 +122,25 @@ TEST_F(StageSelectionTest, NegativeFanCountIsAskedAgainAtTheSamePlace) {
   EXPECT_TEXT(t.console, kLeft + 37, kTop + 15, "How many of fan <a> will there be? ");
 }
 
+// Found by the session fuzzer: a model edited to 1e308 m3/s with 32767 fans
+// gave infinite stage totals, shown as garbage in the totals line.
+TEST_F(StageSelectionTest, CountWhoseStageAirFlowOverflowsIsAskedAgain) {
+  t.d.FanFlow[1][1] = 1e308;
+  t.d.FanFlow[2][2] = 1e308;
+  t.terminal.Line("a").Line("32767").Line("1");  // stage 1: model a
+  t.terminal.Line("b").Line("1");                // model b joins it: finite
+  t.terminal.Line("b").Line("2").Line("0");      // 2 fans of b overflow at 12.5 Pa
+  RunUntilWaiting();
+  EXPECT_EQ(t.d.FanCount[1][1], 1);
+  EXPECT_EQ(t.d.FanCount[2][1], 0);
+  EXPECT_EQ(t.d.StageFlow[1][1], 1e308);
+  EXPECT_EQ(t.d.StageFlow[2][1], SampleFanFlow(2, 1));
+  EXPECT_EQ(t.terminal.bells(), 0);
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(t.console.RowText(row).find("inf"), std::string::npos) << "row " << row;
+  }
+}
+
 // What the fan counts of each stage should be after a whole dialogue.
 using Counts = std::vector<std::vector<int>>;  // [stage 1..7][model 1..10], index 0 unused
 
