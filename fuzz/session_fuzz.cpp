@@ -1,0 +1,279 @@
+// Whole runs of the program driven by arbitrary key streams through the
+// scripted terminal, over the shipped data files in a temporary folder.
+//
+// The input is the key stream, one key per byte: 0 followed by a byte is a key
+// without a character with that scan code, 3 is the interrupt key, 10 and 13
+// are Enter, 127 is Backspace, anything else is the key of that character (the
+// keys the real terminal can deliver). A run ends by returning after the
+// change menu's quit, by the interrupt key, or when the keys run out; any
+// other ending is a finding. At every key wait the screen model must keep its
+// window and cursor on the 80x25 screen and show no "nan" or "inf" that the
+// keys did not type; whenever the change menu asks its first question the
+// design record must be a complete design: two to six stages, set points
+// strictly rising over them, no negative fan count, a location 1 to 11,
+// building parameters in their accepted ranges and finite results.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "console/endings.hpp"
+#include "data/design_data.hpp"
+#include "data/fan_file.hpp"
+#include "data/bin_file.hpp"
+#include "data/data_file_names.hpp"
+#include "data/runtime_error.hpp"
+#include "flow/main_sequence.hpp"
+#include "fuzz_check.hpp"
+#include "screens/ui.hpp"
+#include "support/scripted_terminal.hpp"
+
+namespace {
+
+using barnvent::DesignData;
+using barnvent::Key;
+using barnvent::Screen;
+
+constexpr const char* kDataFiles[] = {"Bin_Temp.Dat", "OthrTemp.Dat", "Fan_VER.Dat"};
+
+std::string ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteWhole(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// The data folder of all runs: a temporary folder with the shipped files,
+// made the current folder once, where the program looks for its files.
+class DataFolder {
+ public:
+  DataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "barnvent-fuzz-XXXXXX");
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+    for (const char* name : kDataFiles) {
+      shipped_[Index(name)] = ReadWhole(std::filesystem::path(BARNVENT_SOURCE_DIR) / "data" / name);
+      FUZZ_CHECK(!shipped_[Index(name)].empty(), name);
+    }
+    Restore();
+    std::filesystem::current_path(path_);
+    std::atexit([] { std::filesystem::remove_all(Get().path_); });
+  }
+
+  static DataFolder& Get() {
+    static DataFolder folder;
+    return folder;
+  }
+
+  // Puts the shipped files back and removes anything else.
+  void Restore() {
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      std::filesystem::remove(entry.path());
+    }
+    for (const char* name : kDataFiles) WriteWhole(path_ / name, shipped_[Index(name)]);
+  }
+
+  // The names in the folder.
+  std::size_t EntryCount() const {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(path_),
+                                                  std::filesystem::directory_iterator()));
+  }
+
+  bool Unchanged(const char* name) const { return ReadWhole(path_ / name) == shipped_[Index(name)]; }
+
+ private:
+  static std::size_t Index(const std::string& name) {
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (name == kDataFiles[i]) return i;
+    }
+    std::abort();
+  }
+
+  std::filesystem::path path_;
+  std::string shipped_[3];
+};
+
+// Lower-case text of a word made of letters.
+bool ContainsWord(const std::string& lower_text, const char* word) {
+  return lower_text.find(word) != std::string::npos;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+void CheckDesignIsComplete(const DesignData& d) {
+  const int n = d.StageCount;
+  FUZZ_CHECK(n >= 2 && n <= barnvent::kMaxStages, "stage count at the change menu");
+  FUZZ_CHECK(d.SetPoint[0] == -100.0, "set point floor");
+  for (int i = 1; i <= n - 1; ++i) {
+    FUZZ_CHECK(std::isfinite(d.SetPoint[i]), "set point not finite");
+    FUZZ_CHECK(d.SetPoint[i] > d.SetPoint[i - 1], "set points not strictly rising");
+  }
+  FUZZ_CHECK(d.CityIndex >= 1 && d.CityIndex <= barnvent::kOwnLocation, "location");
+  for (int b = 1; b <= barnvent::kBins; ++b) {
+    FUZZ_CHECK(d.BinUpperBound[b] == d.BinRange[b].High, "bin upper bound not copied");
+    FUZZ_CHECK(d.BinHours[b][barnvent::kOwnLocation] >= 0.0, "negative own-location hours");
+  }
+  for (int k = 1; k <= barnvent::kModels; ++k) {
+    for (int s = 1; s <= 7; ++s) FUZZ_CHECK(d.FanCount[k][s] >= 0, "negative fan count");
+    for (int p = 1; p <= barnvent::kPressureLevels; ++p) {
+      FUZZ_CHECK(d.FanFlow[p][k] > 0.0 && d.FanVer[p][k] > 0.0, "fan data of 0 or less");
+    }
+  }
+  FUZZ_CHECK(d.Elevation >= -500.0, "elevation");
+  FUZZ_CHECK(d.UA > 0.0 && d.FP >= 0.0 && d.ElectricityCost > 0.0, "building parameters");
+  if (d.HasResult) {
+    FUZZ_CHECK(d.SetPointCount == n - 1 && d.RangeCount == 2 * n - 1, "result counts");
+    for (const auto* figure : {&d.AverageFlow, &d.AveragePower, &d.AverageVer, &d.OverallDuty,
+                               &d.YearlyCost}) {
+      FUZZ_CHECK(!figure->has_value() || std::isfinite(**figure), "a figure is not finite");
+    }
+  }
+}
+
+class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
+ public:
+  explicit CheckingTerminal(const DesignData& d) : d_(d) {}
+
+  void Present(const Screen& screen) override {
+    ScriptedTerminal::Present(screen);
+    FUZZ_CHECK(screen.WindowLeft() >= 1 && screen.WindowRight() <= Screen::kWidth &&
+                   screen.WindowTop() >= 1 && screen.WindowBottom() <= Screen::kHeight &&
+                   screen.WindowLeft() <= screen.WindowRight() &&
+                   screen.WindowTop() <= screen.WindowBottom(),
+               "window off the screen");
+    FUZZ_CHECK(screen.CursorColumn() >= 1 && screen.CursorColumn() <= screen.WindowWidth() &&
+                   screen.CursorRow() >= 1 && screen.CursorRow() <= screen.WindowHeight(),
+               "cursor outside the window");
+    for (int row = 1; row <= Screen::kHeight; ++row) {
+      const std::string text = Lower(screen.RowText(row));
+      for (const char* word : {"nan", "inf"}) {
+        if (ContainsWord(text, word)) {
+          FUZZ_CHECK(ContainsWord(typed_, word), (std::string(word) + " on the screen").c_str());
+        }
+      }
+    }
+    at_change_menu_ = screen.TextAt(38, 23, 33) == "        Changes <c> or Quit <q>? " &&
+                      screen.ScreenCursorX() == 71 && screen.ScreenCursorY() == 23;
+  }
+
+  Key ReadKey() override {
+    FUZZ_CHECK(d_.CityIndex >= 0 && d_.CityIndex <= barnvent::kOwnLocation, "location index");
+    FUZZ_CHECK(d_.StageCount >= 0 && d_.StageCount <= barnvent::kMaxStages, "stage count");
+    if (at_change_menu_) CheckDesignIsComplete(d_);
+    const Key key = ScriptedTerminal::ReadKey();
+    Remember(key.ch);
+    return key;
+  }
+
+ private:
+  // What the keys could have typed on the screen so far, in lower case: a
+  // key read without echo counts as typed too, which only excuses more.
+  void Remember(int ch) {
+    if (ch >= 32 && ch <= 126) {
+      typed_ += static_cast<char>(std::tolower(ch));
+    } else if (ch == barnvent::kKeyBackspace) {
+      if (!typed_.empty() && typed_.back() != '\n') typed_.pop_back();
+    } else if (ch == barnvent::kKeyEscape) {
+      while (!typed_.empty() && typed_.back() != '\n') typed_.pop_back();
+    } else if (ch == barnvent::kKeyEnter) {
+      typed_ += '\n';
+    }
+  }
+
+  const DesignData& d_;
+  std::string typed_;
+  bool at_change_menu_ = false;
+};
+
+struct Session {
+  Session() : terminal(d), console(terminal), keyboard(console) {}
+  DesignData d;
+  CheckingTerminal terminal;
+  barnvent::Console console;
+  barnvent::Keyboard keyboard;
+};
+
+void QueueKeys(CheckingTerminal& terminal, const std::uint8_t* data, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) {
+    const std::uint8_t byte = data[i];
+    if (byte == 0) {
+      terminal.Special(i + 1 < size ? data[++i] : 0);
+    } else if (byte == 3) {
+      terminal.Interrupt();
+    } else if (byte == 10) {
+      terminal.Keys("\r");
+    } else if (byte == 127) {
+      terminal.Keys("\b");
+    } else {
+      const char ch = static_cast<char>(byte);
+      terminal.Keys(std::string_view(&ch, 1));
+    }
+  }
+}
+
+// A file the run saved must read back.
+void CheckSavedFilesRead() {
+  barnvent::PosixFileSystem folder;
+  DesignData d;
+  barnvent::SetStartFileNames(d);
+  try {
+    barnvent::LoadBinTemperatures(d, folder);
+    barnvent::LoadFanData(d, folder);
+  } catch (const barnvent::RuntimeError& e) {
+    FUZZ_CHECK(false, e.what());
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  DataFolder& folder = DataFolder::Get();
+  Session s;
+  QueueKeys(s.terminal, data, size);
+  barnvent::Ui ui{s.d, s.console, s.keyboard};
+  bool returned = false;
+  try {
+    barnvent::RunBarnvent(ui);
+    returned = true;
+  } catch (const barnvent::testing::ScriptExhausted&) {
+  } catch (const barnvent::Interrupted&) {
+  } catch (const barnvent::RuntimeError& e) {
+    // The shipped files are valid and the folder is writable: no file step
+    // may fail.
+    FUZZ_CHECK(false, e.what());
+  }
+  if (returned) {
+    CheckDesignIsComplete(s.d);
+    // The run ends on a cleared screen, light grey on black.
+    for (int row = 1; row <= Screen::kHeight; ++row) {
+      for (int col = 1; col <= Screen::kWidth; ++col) {
+        const barnvent::Cell& cell = s.console.CellAt(col, row);
+        FUZZ_CHECK(cell.ch == U' ' && cell.bg == 0, "the last screen is not cleared");
+      }
+    }
+  }
+  if (s.d.FanDataChanged || s.d.TempDataChanged) {
+    FUZZ_CHECK(folder.EntryCount() == 3, "a file was left beside the data files");
+    if (!folder.Unchanged("Fan_VER.Dat") || !folder.Unchanged("OthrTemp.Dat")) {
+      CheckSavedFilesRead();
+    }
+    folder.Restore();
+  } else {
+    for (const char* name : kDataFiles) FUZZ_CHECK(folder.Unchanged(name), "a file was changed");
+  }
+  return 0;
+}
