@@ -38,8 +38,8 @@ std::string ListingRow(const DesignData& d, int k) {
 }
 
 // Reads the three values of one model into values[1..3][k] on rows 15 to 17,
-// each until it is greater than 0. A value of 0 or less rings the bell and
-// is erased like any other entry out of its range.
+// each until it is greater than 0. A value of 0 or less is erased silently and
+// typed again in place; only a malformed entry beeps (in ReadCheckedReal).
 void EnterThreeValues(Ui& ui, Table2<double, 1, 3, 1, 10>& values, int k) {
   for (int p = 1; p <= kPressureLevels; ++p) {
     for (;;) {
@@ -75,10 +75,9 @@ void EditFanData(Ui& ui) {
     con.SetTextColour(kLightGrey);
     con.MoveCursor(1, 4);
     for (int k = 1; k <= kModels; ++k) {
+      // Written over the last pass in place: a row that was wider before (a
+      // value that had pushed it right) keeps its old tail.
       con.WriteText(ListingRow(ui.d, k));
-      // A row that was wider on the last pass (a value that had pushed it
-      // right) must not leave its old tail behind.
-      if (con.CursorRow() == 3 + k) con.ClearToLineEnd();
       con.WriteText(kLineBreak);
     }
     WriteCentred(con, ui.d, "Enter fan designation <a..j> to change data, or <n> for none ",

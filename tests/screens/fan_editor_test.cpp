@@ -107,14 +107,16 @@ TEST(EditFanData, VerOfHundredPushesTheRestOfItsRowRight) {
   EXPECT_TEXT(f.t.console, 48, 10, " @ 105.00       1.40 @ 14.00", 7, 0);
 }
 
-TEST(EditFanData, ShorterRowLeavesNoOldTailBehind) {
+// The listing is written over the last one in place, nothing cleared: a row
+// that a wide value had pushed right keeps the last character of its old tail.
+TEST(EditFanData, ShorterRowKeepsTheOldTailOfAWiderOne) {
   Fixture f;
   f.t.d.FanVer[3][4] = 100.0;
   f.t.terminal.Keys("d");
   f.Lines({"1", "1", "1", "1", "1", "1"});
   f.t.terminal.Keys("n");
   EditFanData(f.ui);
-  EXPECT_TEXT(f.t.console, 70, 11, " 1.00     ", 7, 0);
+  EXPECT_TEXT(f.t.console, 67, 11, " @  1.000    ", 7, 0);
 }
 
 TEST(EditFanData, NoneLeavesTheCatalogueUnchanged) {
