@@ -14,7 +14,6 @@ constexpr int kBlack = 0;
 constexpr int kLightGrey = 7;
 constexpr int kLightBlue = 9;
 constexpr int kWhite = 15;
-constexpr char kBell = 7;
 
 constexpr std::string_view kLineBreak = "\r\n";
 constexpr int kAnswerRow = 15;
@@ -47,7 +46,6 @@ void EnterThreeValues(Ui& ui, Table2<double, 1, 3, 1, 10>& values, int k) {
       ui.con.ClearToLineEnd();
       ReadCheckedReal(ui.con, ui.kb, values[p][k]);
       if (values[p][k] > 0.0) break;
-      ui.con.WriteChar(kBell);
     }
   }
 }

@@ -200,7 +200,8 @@ TEST(EditFanData, ZeroOrNegativeFlowOrVerIsRefused) {
       EXPECT_EQ(f.t.d.FanVer[p][k], std::stod(values[static_cast<std::size_t>(p + 2)]))
           << "case " << c.name;
     }
-    EXPECT_EQ(f.t.console.TotalBells(), 1) << "case " << c.name;
+    // Only a malformed entry beeps; a number out of range is erased silently.
+    EXPECT_EQ(f.t.console.TotalBells(), 0) << "case " << c.name;
     EXPECT_EQ(f.t.terminal.keys_left(), 0u) << "case " << c.name;
   }
 }
