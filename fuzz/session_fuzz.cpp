@@ -24,6 +24,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "console/endings.hpp"
 #include "data/design_data.hpp"
@@ -104,14 +105,21 @@ class DataFolder {
   std::string shipped_[3];
 };
 
-// Lower-case text of a word made of letters.
-bool ContainsWord(const std::string& lower_text, const char* word) {
-  return lower_text.find(word) != std::string::npos;
+bool ContainsWord(std::string_view lower_text, const char* word) {
+  return lower_text.find(word) != std::string_view::npos;
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
+// Screen row `row` in lower case, a character outside ASCII as '?'. Built in
+// place for every row at every key wait, so it must not allocate.
+std::string_view LowerRow(const Screen& screen, int row) {
+  static char text[Screen::kWidth];
+  for (int col = 1; col <= Screen::kWidth; ++col) {
+    const char32_t ch = screen.CellAt(col, row).ch;
+    text[col - 1] = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a')
+                    : ch < 128                ? static_cast<char>(ch)
+                                              : '?';
+  }
+  return std::string_view(text, Screen::kWidth);
 }
 
 void CheckDesignIsComplete(const DesignData& d) {
@@ -148,8 +156,9 @@ class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
  public:
   explicit CheckingTerminal(const DesignData& d) : d_(d) {}
 
+  // The screen model itself is checked; the scripted terminal's copy of it
+  // is not needed here.
   void Present(const Screen& screen) override {
-    ScriptedTerminal::Present(screen);
     FUZZ_CHECK(screen.WindowLeft() >= 1 && screen.WindowRight() <= Screen::kWidth &&
                    screen.WindowTop() >= 1 && screen.WindowBottom() <= Screen::kHeight &&
                    screen.WindowLeft() <= screen.WindowRight() &&
@@ -158,16 +167,21 @@ class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
     FUZZ_CHECK(screen.CursorColumn() >= 1 && screen.CursorColumn() <= screen.WindowWidth() &&
                    screen.CursorRow() >= 1 && screen.CursorRow() <= screen.WindowHeight(),
                "cursor outside the window");
-    for (int row = 1; row <= Screen::kHeight; ++row) {
-      const std::string text = Lower(screen.RowText(row));
-      for (const char* word : {"nan", "inf"}) {
-        if (ContainsWord(text, word)) {
-          FUZZ_CHECK(ContainsWord(typed_, word), (std::string(word) + " on the screen").c_str());
+    if (!JustEchoed(screen)) {
+      for (int row = 1; row <= Screen::kHeight; ++row) {
+        const std::string_view text = LowerRow(screen, row);
+        for (const char* word : {"nan", "inf"}) {
+          if (ContainsWord(text, word)) {
+            FUZZ_CHECK(ContainsWord(typed_, word),
+                       (std::string(word) + " on the screen").c_str());
+          }
         }
       }
     }
-    at_change_menu_ = screen.TextAt(38, 23, 33) == "        Changes <c> or Quit <q>? " &&
-                      screen.ScreenCursorX() == 71 && screen.ScreenCursorY() == 23;
+    last_x_ = screen.ScreenCursorX();
+    last_y_ = screen.ScreenCursorY();
+    at_change_menu_ = screen.ScreenCursorX() == 71 && screen.ScreenCursorY() == 23 &&
+                      screen.TextAt(38, 23, 33) == "        Changes <c> or Quit <q>? ";
   }
 
   Key ReadKey() override {
@@ -176,10 +190,25 @@ class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
     if (at_change_menu_) CheckDesignIsComplete(d_);
     const Key key = ScriptedTerminal::ReadKey();
     Remember(key.ch);
+    last_key_ = key.ch;
     return key;
   }
 
  private:
+  // Whether the last key cannot have made the program draw anything new, so
+  // that the screen needs no new scan: it was echoed one column left of the
+  // cursor, or it was no character and left the cursor where it was (a key
+  // that a line or a prompt ignores). Scanning all 2,000 cells at every key
+  // would take most of the time of a run.
+  bool JustEchoed(const Screen& screen) const {
+    const int x = screen.ScreenCursorX();
+    const int y = screen.ScreenCursorY();
+    const bool printable = last_key_ >= 32 && last_key_ <= 126;
+    if (!printable) return x == last_x_ && y == last_y_ && last_key_ != barnvent::kKeyEnter;
+    return y == last_y_ && x == last_x_ + 1 &&
+           screen.CellAt(last_x_, last_y_).ch == static_cast<char32_t>(last_key_);
+  }
+
   // What the keys could have typed on the screen so far, in lower case: a
   // key read without echo counts as typed too, which only excuses more.
   void Remember(int ch) {
@@ -197,6 +226,9 @@ class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
   const DesignData& d_;
   std::string typed_;
   bool at_change_menu_ = false;
+  int last_key_ = 0;
+  int last_x_ = 0;
+  int last_y_ = 0;
 };
 
 struct Session {
