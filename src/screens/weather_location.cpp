@@ -123,10 +123,10 @@ void EnterOwnData(Ui& ui) {
     WriteAt(con, 36, 5, kHeading);
     for (int b = 1; b <= kBins; ++b) WriteAt(con, 36, 5 + b, RangeText(d, b) + std::string(20, ' '));
     for (int b = 1; b <= kBins; ++b) {
-      // A refused negative entry is wiped before the hours are typed again.
+      // A refused negative entry is not wiped: the hours are typed again over
+      // it, from the same column.
       do {
         con.MoveCursor(65, 5 + b);
-        con.ClearToLineEnd();
         ReadCheckedReal(con, ui.kb, d.BinHours[b][kOwnLocation]);
       } while (d.BinHours[b][kOwnLocation] < 0.0);
     }

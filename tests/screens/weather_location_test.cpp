@@ -151,24 +151,37 @@ TEST_F(WeatherTest, ConfirmedLocationSetsCityAndBounds) {
   }
 }
 
-TEST_F(WeatherTest, NegativeHoursAreTypedAgainAndZeroIsAccepted) {
+TEST_F(WeatherTest, NegativeHoursAreTypedAgainOverTheRefusedEntry) {
+  // The refused entry is not erased: the cursor goes back to its first
+  // column and the new hours are typed over it, so the rest of a longer
+  // refused text stays visible behind a shorter one.
   t.terminal.Keys("kn").Line("-5");
   RunUntilWaiting();
-  EXPECT_TRUE(testing::BlankAt(t.console, 65, 6, 16));
+  EXPECT_TEXT(t.console, 65, 6, "-5 ", 12, 0);
   EXPECT_EQ(t.console.ScreenCursorX(), 65);
   EXPECT_EQ(t.console.ScreenCursorY(), 6);
+  EXPECT_EQ(t.console.TotalBells(), 0);
 
-  TestUi fresh;
-  testing::FillSampleBins(fresh.d);
-  fresh.terminal.Keys("kn").Line("-5").Line("0");
-  for (int b = 2; b <= kBins; ++b) fresh.terminal.Line("12.5");
-  fresh.terminal.Keys("y");
-  Ui u{fresh.d, fresh.console, fresh.keyboard};
+  TestUi again;
+  testing::FillSampleBins(again.d);
+  again.terminal.Keys("kn").Line("-250").Line("7");
+  Ui u{again.d, again.console, again.keyboard};
   ShowWeatherTitle(u);
-  ChooseLocation(u);
-  EXPECT_EQ(fresh.d.BinHours[1][kOwnLocation], 0.0);
-  EXPECT_EQ(fresh.d.BinHours[2][kOwnLocation], 12.5);
-  EXPECT_EQ(fresh.d.CityIndex, 11);
+  EXPECT_THROW(ChooseLocation(u), ScriptExhausted);
+  EXPECT_TEXT(again.console, 65, 6, "7250 ", 12, 0);
+  EXPECT_EQ(again.d.BinHours[1][kOwnLocation], 7.0);
+  EXPECT_EQ(again.console.ScreenCursorX(), 65);
+  EXPECT_EQ(again.console.ScreenCursorY(), 7);
+}
+
+TEST_F(WeatherTest, NegativeHoursAreRefusedAndZeroIsAccepted) {
+  t.terminal.Keys("kn").Line("-5").Line("0");
+  for (int b = 2; b <= kBins; ++b) t.terminal.Line("12.5");
+  t.terminal.Keys("y");
+  Run();
+  EXPECT_EQ(t.d.BinHours[1][kOwnLocation], 0.0);
+  EXPECT_EQ(t.d.BinHours[2][kOwnLocation], 12.5);
+  EXPECT_EQ(t.d.CityIndex, 11);
 }
 
 }  // namespace
