@@ -209,22 +209,28 @@ class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
            screen.CellAt(last_x_, last_y_).ch == static_cast<char32_t>(last_key_);
   }
 
-  // What the keys could have typed on the screen so far, in lower case: a
-  // key read without echo counts as typed too, which only excuses more.
+  // What the keys could have typed on the screen so far, in lower case: every
+  // character typed, and the line as it stands after each Backspace. Nothing
+  // is ever taken out, since a line that wrapped in a narrow window keeps its
+  // earlier rows on the screen when it is erased. A key read without echo
+  // counts as typed too, which only excuses more.
   void Remember(int ch) {
     if (ch >= 32 && ch <= 126) {
-      typed_ += static_cast<char>(std::tolower(ch));
+      const char lower = static_cast<char>(std::tolower(ch));
+      typed_ += lower;
+      line_ += lower;
     } else if (ch == barnvent::kKeyBackspace) {
-      if (!typed_.empty() && typed_.back() != '\n') typed_.pop_back();
-    } else if (ch == barnvent::kKeyEscape) {
-      while (!typed_.empty() && typed_.back() != '\n') typed_.pop_back();
-    } else if (ch == barnvent::kKeyEnter) {
+      if (!line_.empty()) line_.pop_back();
+      typed_ += '\n' + line_;
+    } else if (ch == barnvent::kKeyEscape || ch == barnvent::kKeyEnter) {
+      line_.clear();
       typed_ += '\n';
     }
   }
 
   const DesignData& d_;
   std::string typed_;
+  std::string line_;
   bool at_change_menu_ = false;
   int last_key_ = 0;
   int last_x_ = 0;
