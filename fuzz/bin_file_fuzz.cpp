@@ -23,9 +23,7 @@ namespace {
 using barnvent::DesignData;
 using barnvent::kBins;
 
-bool StartsWith(const std::string& text, const char* start) {
-  return text.rfind(start, 0) == 0;
-}
+bool StartsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
 
 }  // namespace
 

@@ -9,17 +9,14 @@
 
 // Read by UBSan at start-up: stop at the first report, with its stack. Defined
 // here, so each target includes this header from its one source file only.
-extern "C" const char* __ubsan_default_options() {
-  return "halt_on_error=1:print_stacktrace=1";
-}
+extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
 
-#define FUZZ_CHECK(condition, what)                                                      \
-  do {                                                                                   \
-    if (!(condition)) {                                                                  \
-      std::fprintf(stderr, "%s:%d: broken: %s (%s)\n", __FILE__, __LINE__, #condition, \
-                   what);                                                                \
-      std::abort();                                                                      \
-    }                                                                                    \
+#define FUZZ_CHECK(condition, what)                                                           \
+  do {                                                                                        \
+    if (!(condition)) {                                                                       \
+      std::fprintf(stderr, "%s:%d: broken: %s (%s)\n", __FILE__, __LINE__, #condition, what); \
+      std::abort();                                                                           \
+    }                                                                                         \
   } while (false)
 
 #endif  // BARNVENT_FUZZ_FUZZ_CHECK_HPP_

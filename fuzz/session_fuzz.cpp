@@ -27,10 +27,10 @@
 #include <string_view>
 
 #include "console/endings.hpp"
-#include "data/design_data.hpp"
-#include "data/fan_file.hpp"
 #include "data/bin_file.hpp"
 #include "data/data_file_names.hpp"
+#include "data/design_data.hpp"
+#include "data/fan_file.hpp"
 #include "data/runtime_error.hpp"
 #include "flow/main_sequence.hpp"
 #include "fuzz_check.hpp"
@@ -91,7 +91,9 @@ class DataFolder {
                                                   std::filesystem::directory_iterator()));
   }
 
-  bool Unchanged(const char* name) const { return ReadWhole(path_ / name) == shipped_[Index(name)]; }
+  bool Unchanged(const char* name) const {
+    return ReadWhole(path_ / name) == shipped_[Index(name)];
+  }
 
  private:
   static std::size_t Index(const std::string& name) {
@@ -116,8 +118,8 @@ std::string_view LowerRow(const Screen& screen, int row) {
   for (int col = 1; col <= Screen::kWidth; ++col) {
     const char32_t ch = screen.CellAt(col, row).ch;
     text[col - 1] = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a')
-                    : ch < 128                ? static_cast<char>(ch)
-                                              : '?';
+                    : ch < 128             ? static_cast<char>(ch)
+                                           : '?';
   }
   return std::string_view(text, Screen::kWidth);
 }
@@ -145,8 +147,8 @@ void CheckDesignIsComplete(const DesignData& d) {
   FUZZ_CHECK(d.UA > 0.0 && d.FP >= 0.0 && d.ElectricityCost > 0.0, "building parameters");
   if (d.HasResult) {
     FUZZ_CHECK(d.SetPointCount == n - 1 && d.RangeCount == 2 * n - 1, "result counts");
-    for (const auto* figure : {&d.AverageFlow, &d.AveragePower, &d.AverageVer, &d.OverallDuty,
-                               &d.YearlyCost}) {
+    for (const auto* figure :
+         {&d.AverageFlow, &d.AveragePower, &d.AverageVer, &d.OverallDuty, &d.YearlyCost}) {
       FUZZ_CHECK(!figure->has_value() || std::isfinite(**figure), "a figure is not finite");
     }
   }
@@ -172,8 +174,7 @@ class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
         const std::string_view text = LowerRow(screen, row);
         for (const char* word : {"nan", "inf"}) {
           if (ContainsWord(text, word)) {
-            FUZZ_CHECK(ContainsWord(typed_, word),
-                       (std::string(word) + " on the screen").c_str());
+            FUZZ_CHECK(ContainsWord(typed_, word), (std::string(word) + " on the screen").c_str());
           }
         }
       }
