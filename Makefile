@@ -27,10 +27,16 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# Every unit and scripted test again, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer; the first report fails its test. The tests of the
+# real binary in tmux, of the package and of the manual are left to `make test`.
+SANITIZE_BUILD ?= build-sanitize
 test-sanitize:
-	cmake -S . -B build-sanitize -DBARNVENT_SANITIZE=ON $(CMAKE_FLAGS)
-	cmake --build build-sanitize -j $(JOBS)
-	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS) -LE e2e
+	cmake -S . -B $(SANITIZE_BUILD) -DBARNVENT_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=print_stacktrace=1 \
+	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE '^(e2e|package|docs)$$'
 
 bench:
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBARNVENT_BENCH=ON $(CMAKE_FLAGS)
@@ -78,4 +84,4 @@ lint:
 	exit $$status
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-bench build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-fuzz
