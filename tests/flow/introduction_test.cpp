@@ -6,12 +6,15 @@
 #include <string>
 
 #include "console/endings.hpp"
-#include "support/scripted_terminal.hpp"
+#include "screens/colour_areas.hpp"
 #include "support/screen_assert.hpp"
+#include "support/scripted_terminal.hpp"
 
 namespace barnvent {
 namespace {
 
+using testing::Area;
+using testing::ColoursAre;
 using testing::MatchesGolden;
 using testing::ScriptExhausted;
 using testing::TestUi;
@@ -106,6 +109,62 @@ TEST(ShowIntroduction, TextsAndColoursOfTheThreeScreens) {
   ExpectLines(second, kWelcome, "welcome under the data box");
   ExpectLines(second, kDataNeeded, "data needed");
   ExpectLines(ShownAfter("ab"), kThirdScreen, "data files and how to answer");
+}
+
+// Every cell of each screen as it waits, blanks included, and the cursor
+// where the last text ended. The run starts light grey on black; the welcome
+// box clears rows 1 to 20 in that colour, and the third screen clears the
+// whole screen while the text colour is still the white of the data box.
+TEST(ShowIntroduction, EveryCellAndTheCursorAtEachWait) {
+  const Screen welcome = ShownAfter("");
+  EXPECT_TRUE(ColoursAre(welcome, 7, 0,
+                         {
+                             {1, 1, 60, 1, 13, 0},    // frame
+                             {1, 12, 60, 12, 13, 0},  //
+                             {1, 2, 1, 11, 13, 0},    //
+                             {60, 2, 60, 11, 13, 0},  //
+                             {7, 3, 52, 3, 15, 0},    // title, 46 characters
+                             {6, 5, 54, 8, 15, 0},    // four lines of 49
+                             {18, 10, 42, 10, 15, 0}  // press any key
+                         }));
+  EXPECT_EQ(welcome.ScreenCursorX(), 43);
+  EXPECT_EQ(welcome.ScreenCursorY(), 10);
+
+  const Screen data_needed = ShownAfter("a");
+  EXPECT_TRUE(ColoursAre(data_needed, 7, 0,
+                         {
+                             {1, 1, 60, 1, 13, 0},
+                             {1, 12, 60, 12, 13, 0},
+                             {1, 2, 1, 11, 13, 0},
+                             {60, 2, 60, 11, 13, 0},
+                             {7, 3, 52, 3, 15, 0},
+                             {6, 5, 54, 8, 15, 0},
+                             {18, 10, 42, 10, 15, 0},
+                             {27, 13, 78, 13, 13, 0},  // the data box's frame
+                             {27, 25, 78, 25, 13, 0},  //
+                             {27, 14, 27, 24, 13, 0},  //
+                             {78, 14, 78, 24, 13, 0},  //
+                             {30, 15, 74, 22, 15, 0},  // eight lines of 45
+                             {40, 24, 64, 24, 15, 0}   // press any key
+                         }));
+  EXPECT_EQ(data_needed.ScreenCursorX(), 65);
+  EXPECT_EQ(data_needed.ScreenCursorY(), 24);
+
+  const Screen third = ShownAfter("ab");
+  EXPECT_TRUE(ColoursAre(third, 15, 0,
+                         {
+                             {4, 16, 76, 20, 7, 0},   // the note, five lines of 73
+                             {10, 2, 69, 2, 7, 0},    // outer frame
+                             {10, 14, 69, 14, 7, 0},  //
+                             {10, 3, 10, 13, 7, 0},   //
+                             {69, 3, 69, 13, 7, 0},   //
+                             {12, 3, 67, 3, 5, 0},    // inner frame
+                             {12, 13, 67, 13, 5, 0},  //
+                             {12, 4, 12, 12, 5, 0},   //
+                             {67, 4, 67, 12, 5, 0}    //
+                         }));
+  EXPECT_EQ(third.ScreenCursorX(), 54);
+  EXPECT_EQ(third.ScreenCursorY(), 11);
 }
 
 TEST(ShowIntroduction, ReturnsAfterTheThirdKeyWithTheThirdScreenShown) {
