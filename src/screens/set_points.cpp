@@ -13,26 +13,24 @@ namespace {
 constexpr int kBodyColour = 2;
 constexpr int kNoteColour = 7;
 
-// Says that the design needs two or more stages, in a frame like the
-// guidance screen's, and waits for a key.
+// Says that the design needs two or more stages, as a one-line banner in the
+// colours of the change notice, and waits for a key: the stage guidance that
+// follows clears the screen.
 void ShowTooFewStagesNotice(Ui& ui) {
   Console& con = ui.con;
   con.SetWindow(1, 1, 80, 25);
   con.SetBackColour(0);
   con.ClearWindow();
-  con.SetTextColour(15);
-  DrawDoubleFrame(con, 9, 8, 71, 16);
-  ui.d.BoxX1 = 10;
-  ui.d.BoxY1 = 9;
-  ui.d.BoxX2 = 70;
-  ui.d.BoxY2 = 15;
-  con.SetWindow(10, 9, 70, 15);
-  con.SetTextColour(15);
-  WriteCentred(con, ui.d, "The calculation needs at least two fan stages.", 2);
-  con.SetTextColour(3);
-  WriteCentred(con, ui.d, "Please select the fans of two or more stages.", 4);
+  ui.d.WindowTitle = " The calculation needs at least two fan stages. ";
+  ui.d.BoxX1 = 15;
+  ui.d.BoxY1 = 11;
+  ui.d.BoxX2 = 65;
+  ui.d.BoxY2 = 14;
+  OpenTitledBox(con, 15, 11, 65, 14, 5, 5, 0, ui.d.WindowTitle);
+  con.SetWindow(1, 1, 80, 25);
   con.SetTextColour(11);
-  WriteCentred(con, ui.d, "press any key to continue", 6);
+  con.MoveCursor(28, 16);
+  con.WriteText("press any key to continue");
   WaitForKey(con, ui.d);
 }
 

@@ -159,7 +159,18 @@ TEST(SetPoints, FewerThanTwoStagesGoBackToTheStageSelection) {
     return false;
   };
   EXPECT_TRUE(shows("The calculation needs at least two fan stages.")) << testing::DumpText(t.console);
-  EXPECT_TRUE(shows("press any key to continue"));
+  // A one-line banner like the change notice: magenta frame and band, the
+  // text in black on magenta, then the key prompt below it.
+  const Screen& notice = t.console;
+  EXPECT_TEXT(notice, 17, 12, " The calculation needs at least two fan stages. ", 0, 5);
+  EXPECT_EQ(notice.CellAt(15, 11).ch, kFullBlock);
+  EXPECT_EQ(notice.CellAt(15, 11).fg, 5);
+  EXPECT_EQ(notice.CellAt(40, 11).ch, kUpperHalfBlock);
+  EXPECT_EQ(notice.CellAt(40, 13).ch, kLowerHalfBlock);
+  EXPECT_EQ(notice.CellAt(65, 12).ch, kFullBlock);
+  EXPECT_TEXT(notice, 28, 16, "press any key to continue", 11, 0);
+  EXPECT_EQ(notice.ScreenCursorX(), 53);
+  EXPECT_EQ(notice.ScreenCursorY(), 16);
 
   TestUi whole;
   testing::FillSampleCatalog(whole.d);
