@@ -57,6 +57,21 @@ DESIGNS = {
         "set_points": [-2.0, 4.0, 9.5, 15.0, 21.0],
         "city": 7,
     },
+    "four_stages_syracuse": {
+        "elevation": 0.0, "ua": 180.0, "fp": 0.0, "cost": 0.11,
+        "a": 12000.0, "b": 80.0, "c": -3.0,
+        "stages": [{"c": 1}, {"c": 1, "e": 1}, {"c": 1, "e": 1, "h": 1}, {"c": 1, "e": 2, "h": 2}],
+        "set_points": [10.0, 14.0, 19.0],
+        "city": 9,
+    },
+    "five_stages_own_data": {
+        "elevation": -500.0, "ua": 600.0, "fp": 100.0, "cost": 0.05,
+        "a": 8000.0, "b": -20.0, "c": 0.5,
+        "stages": [{"a": 1}, {"a": 1, "b": 1}, {"a": 1, "b": 1, "i": 1},
+                   {"a": 1, "b": 1, "i": 2}, {"a": 3, "b": 1, "i": 3}],
+        "set_points": [0.0, 6.0, 12.5, 20.0],
+        "city": 11,
+    },
     # The set point change of the full session: the three-stage design with
     # set points 8 and 16 instead of 5 and 12.
     "three_stages_denver_new_set_points": {
@@ -125,10 +140,9 @@ def load(folder):
 def real(value, width, decimals):
     """Real w:d: fixed notation, halves away from zero on the exact double."""
     q = Decimal(1).scaleb(-decimals)
-    text = str(Decimal(value).quantize(q, rounding=ROUND_HALF_UP))
-    if text.startswith("-") and Decimal(text) == 0:
-        text = text[1:]
-    return text.rjust(width)
+    text = str(abs(Decimal(value)).quantize(q, rounding=ROUND_HALF_UP))
+    # A minus sign for every negative value, also one that rounds to zero.
+    return ("-" + text if value < 0 else text).rjust(width)
 
 
 def integer(value, width):
