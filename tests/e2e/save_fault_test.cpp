@@ -34,7 +34,7 @@ void RunToFanSaveQuestion(TmuxSession& session) {
     session.Type(" ");
   }
   ASSERT_TRUE(session.WaitForText("elevation in m!")) << session.Capture().Dump();
-  for (const char* value : {"250", "1200", "35", "0.08", "1500", "20", "0.5"})
+  for (const char* value : {"250", "1200", "35", "0.08", "1500", "-20", "0.5"})
     Enter(session, value);
   ASSERT_TRUE(session.WaitForText("Change <e>levation")) << session.Capture().Dump();
   session.Type("n");

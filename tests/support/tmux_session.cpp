@@ -120,7 +120,7 @@ void TmuxSession::Start() {
 }
 
 void TmuxSession::Type(std::string_view text) {
-  Tmux({"send-keys", "-t", kTarget, "-l", std::string(text)});
+  Tmux({"send-keys", "-t", kTarget, "-l", "--", std::string(text)});
 }
 
 void TmuxSession::Press(std::string_view key) {
