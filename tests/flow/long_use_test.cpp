@@ -30,7 +30,9 @@
 #endif
 #endif
 #ifdef BARNVENT_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer allocator's count of the bytes allocated and not yet freed
+// (declared here: GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace barnvent {
