@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "console/prompts.hpp"
-#include "support/scripted_terminal.hpp"
+#include "screens/colour_areas.hpp"
 #include "support/screen_assert.hpp"
+#include "support/scripted_terminal.hpp"
 
 namespace barnvent {
 namespace {
 
+using testing::Area;
+using testing::ColoursAre;
 using testing::MatchesGolden;
 using testing::ScriptExhausted;
 using testing::TestUi;
@@ -25,6 +28,75 @@ struct Fixture {
 
 void TypeLines(TestUi& t, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) t.terminal.Line(line);
+}
+
+// The colours of every cell once the notice, the four windows and the
+// coefficient window have been drawn in that order on a light grey on black
+// screen and answered 250, 1200, 35.5, 0.08, 1500, -20.5, 0.75. A box clears
+// in the text colour that the one before it left (the notice's 5, then each
+// window's band colour), so its blanks carry that colour.
+const std::vector<Area> kEntryColours = {
+    // Notice: frame and edges 5 on black, the band's top edge 5 on 5, the
+    // title black on 5.
+    {15, 22, 65, 24, 5, 0},
+    {16, 22, 64, 22, 5, 5},
+    {16, 23, 64, 23, 0, 5},
+    // Elevation window, frame 11, band 3, body 1.
+    {2, 1, 19, 7, 11, 1},
+    {3, 1, 18, 1, 11, 3},
+    {3, 3, 18, 3, 11, 3},
+    {3, 2, 18, 2, 5, 3},
+    {4, 2, 18, 2, 1, 3},  // "elevation in m!"
+    {3, 4, 18, 6, 5, 1},
+    {7, 5, 15, 5, 3, 1},  // "elevation"
+    {7, 6, 18, 6, 3, 1},  // "is:" and the cleared entry field holding 250
+    // UA window, frame 10, band 0, body 2.
+    {22, 1, 39, 7, 10, 2},
+    {23, 1, 38, 1, 10, 0},
+    {23, 3, 38, 3, 10, 0},
+    {23, 2, 38, 2, 3, 0},
+    {27, 2, 35, 2, 2, 0},
+    {23, 4, 38, 6, 3, 2},
+    {27, 5, 34, 5, 0, 2},
+    {27, 6, 38, 6, 0, 2},
+    // FP window, frame 14, band 7, body 4.
+    {42, 1, 59, 7, 14, 4},
+    {43, 1, 58, 1, 14, 7},
+    {43, 3, 58, 3, 14, 7},
+    {43, 2, 58, 2, 0, 7},
+    {47, 2, 55, 2, 4, 7},
+    {43, 4, 58, 6, 0, 4},
+    {47, 5, 54, 5, 7, 4},
+    {47, 6, 58, 6, 7, 4},
+    // Cost window, frame 9, band 3, body 1.
+    {62, 1, 79, 7, 9, 1},
+    {63, 1, 78, 1, 9, 3},
+    {63, 3, 78, 3, 9, 3},
+    {63, 2, 78, 2, 7, 3},
+    {65, 2, 77, 2, 1, 3},
+    {63, 4, 78, 6, 7, 1},
+    {66, 5, 76, 5, 3, 1},
+    {66, 6, 78, 6, 3, 1},
+    // Coefficient window, frame 12, band 6, body 0; prompts and entries 6.
+    {2, 10, 79, 19, 12, 0},
+    {3, 10, 78, 10, 12, 6},
+    {3, 12, 78, 12, 12, 6},
+    {3, 11, 78, 11, 3, 6},
+    {10, 11, 72, 11, 0, 6},
+    {3, 13, 78, 18, 3, 0},
+    {27, 14, 56, 14, 6, 0},  // "Enter <a> coefficient, W: 1500"
+    {27, 16, 59, 16, 6, 0},  // "Enter <b> coefficient, W/C: -20.5"
+    {27, 18, 60, 18, 6, 0},  // "Enter <c> coefficient, W/C^2: 0.75"
+};
+
+void EnterTheSevenValues(Fixture& f) {
+  TypeLines(f.t, {"250", "1200", "35.5", "0.08", "1500", "-20.5", "0.75"});
+  ShowChangeNotice(f.ui, 15, 22, 65, 25);
+  AskElevation(f.ui);
+  AskUA(f.ui);
+  AskFP(f.ui);
+  AskElectricityCost(f.ui);
+  AskHeatCoefficients(f.ui);
 }
 
 TEST(ShowChangeNotice, ShowsTheMagentaBannerOnRows22To24) {
@@ -46,13 +118,7 @@ TEST(ShowChangeNotice, ShowsTheMagentaBannerOnRows22To24) {
 // The start-up order: notice, the four windows, the coefficients.
 TEST(BuildingEntry, WindowsShowLabelsAndTypedValuesOverTheNotice) {
   Fixture f;
-  TypeLines(f.t, {"250", "1200", "35.5", "0.08", "1500", "-20.5", "0.75"});
-  ShowChangeNotice(f.ui, 15, 22, 65, 25);
-  AskElevation(f.ui);
-  AskUA(f.ui);
-  AskFP(f.ui);
-  AskElectricityCost(f.ui);
-  AskHeatCoefficients(f.ui);
+  EnterTheSevenValues(f);
   const Screen& s = f.t.console;
   EXPECT_TRUE(MatchesGolden(s, "building_entry.txt"));
 
@@ -79,8 +145,8 @@ TEST(BuildingEntry, WindowsShowLabelsAndTypedValuesOverTheNotice) {
       {"cost label", 66, 5, "Electricity", 3, 1},
       {"cost entry", 66, 6, "cost = 0.08", 3, 1},
       {"cost frame", 79, 7, "█", 9, -1},
-      {"coefficient title", 10, 11, "Sensible heat production, second order polynomial, a + bt + ct2", 0,
-       6},
+      {"coefficient title", 10, 11,
+       "Sensible heat production, second order polynomial, a + bt + ct2", 0, 6},
       {"coefficient a", 27, 14, "Enter <a> coefficient, W: 1500", 6, 0},
       {"coefficient b", 27, 16, "Enter <b> coefficient, W/C: -20.5", 6, 0},
       {"coefficient c", 27, 18, "Enter <c> coefficient, W/C^2: 0.75", 6, 0},
@@ -91,6 +157,16 @@ TEST(BuildingEntry, WindowsShowLabelsAndTypedValuesOverTheNotice) {
     EXPECT_TRUE(testing::TextAt(s, c.col, c.row, c.text, c.fg, c.bg)) << "case " << c.name;
   }
   EXPECT_EQ(f.t.d.Elevation, 250.0);
+}
+
+TEST(BuildingEntry, EveryCellOfTheWindowsAndTheNotice) {
+  Fixture f;
+  EnterTheSevenValues(f);
+  EXPECT_TRUE(ColoursAre(f.t.console, 7, 0, kEntryColours));
+  // Waiting nowhere: the cursor is where the last Enter left it, the first
+  // column of the row below the c coefficient.
+  EXPECT_EQ(f.t.console.ScreenCursorX(), 3);
+  EXPECT_EQ(f.t.console.ScreenCursorY(), 19);
 }
 
 TEST(BuildingEntry, ValuesAreAcceptedOrRejectedByTheirOwnRule) {
@@ -106,7 +182,14 @@ TEST(BuildingEntry, ValuesAreAcceptedOrRejectedByTheirOwnRule) {
     int field_end;
   } const kCases[] = {
       {"elevation -500", AskElevation, &DesignData::Elevation, {"-500"}, -500.0, 0, 11, 18},
-      {"elevation -500.1", AskElevation, &DesignData::Elevation, {"-500.1", "-500"}, -500.0, 1, 11, 18},
+      {"elevation -500.1",
+       AskElevation,
+       &DesignData::Elevation,
+       {"-500.1", "-500"},
+       -500.0,
+       1,
+       11,
+       18},
       {"elevation 15000", AskElevation, &DesignData::Elevation, {"15000"}, 15000.0, 0, 11, 18},
       // The site pressure is 0 or less above about 15,267 m.
       {"elevation 15500", AskElevation, &DesignData::Elevation, {"15500", "12"}, 12.0, 1, 11, 18},
@@ -117,7 +200,14 @@ TEST(BuildingEntry, ValuesAreAcceptedOrRejectedByTheirOwnRule) {
       {"FP 0", AskFP, &DesignData::FP, {"0"}, 0.0, 0, 51, 58},
       {"FP negative", AskFP, &DesignData::FP, {"-0.1", "3"}, 3.0, 1, 51, 58},
       {"cost 0", AskElectricityCost, &DesignData::ElectricityCost, {"0", "0.12"}, 0.12, 1, 73, 78},
-      {"cost positive", AskElectricityCost, &DesignData::ElectricityCost, {"0.01"}, 0.01, 0, 73, 78},
+      {"cost positive",
+       AskElectricityCost,
+       &DesignData::ElectricityCost,
+       {"0.01"},
+       0.01,
+       0,
+       73,
+       78},
   };
   for (const Case& c : kCases) {
     Fixture f;
@@ -129,7 +219,8 @@ TEST(BuildingEntry, ValuesAreAcceptedOrRejectedByTheirOwnRule) {
     // A rejected entry is erased: only the accepted one shows, then blanks.
     const std::string shown = c.lines.back();
     const std::string expected =
-        shown + std::string(static_cast<std::size_t>(c.field_end - c.input_col + 1) - shown.size(), ' ');
+        shown +
+        std::string(static_cast<std::size_t>(c.field_end - c.input_col + 1) - shown.size(), ' ');
     EXPECT_TEXT(f.t.console, c.input_col, 6, expected) << "case " << c.name;
   }
 }
@@ -146,13 +237,7 @@ TEST(AskHeatCoefficients, AnyNumbersAreAcceptedAsTyped) {
 
 TEST(ChangeBuildingParams, ShowsTheLetterQuestionOnRows22To24) {
   Fixture f;
-  TypeLines(f.t, {"250", "1200", "35.5", "0.08", "1500", "-20.5", "0.75"});
-  ShowChangeNotice(f.ui, 15, 22, 65, 25);
-  AskElevation(f.ui);
-  AskUA(f.ui);
-  AskFP(f.ui);
-  AskElectricityCost(f.ui);
-  AskHeatCoefficients(f.ui);
+  EnterTheSevenValues(f);
   EXPECT_THROW(ChangeBuildingParams(f.ui), ScriptExhausted);
   const Screen& s = f.t.console;
   EXPECT_TRUE(MatchesGolden(s, "building_letter_menu.txt"));
@@ -165,6 +250,18 @@ TEST(ChangeBuildingParams, ShowsTheLetterQuestionOnRows22To24) {
   EXPECT_EQ(s.ScreenCursorY(), 23);
   EXPECT_EQ(f.t.d.SavedCursorX, 77);
   EXPECT_EQ(f.t.d.SavedCursorY, 2);
+  // Rows 22 to 25 are cleared in the coefficients' brown before the frame is
+  // drawn in light grey and the question in white.
+  std::vector<Area> colours = kEntryColours;
+  colours.insert(colours.end(), {
+                                    {1, 22, 80, 25, 6, 0},
+                                    {1, 22, 80, 22, 7, 0},
+                                    {1, 24, 80, 24, 7, 0},
+                                    {1, 23, 1, 23, 7, 0},
+                                    {80, 23, 80, 23, 7, 0},
+                                    {4, 23, 79, 23, 15, 0},
+                                });
+  EXPECT_TRUE(ColoursAre(s, 7, 0, colours));
 }
 
 TEST(ChangeBuildingParams, CoefficientQuestionReplacesTheLetterQuestion) {
@@ -188,8 +285,24 @@ TEST(ChangeBuildingParams, LetterSequencesAskExactlyWhatTheyName) {
   } const kCases[] = {
       {"n n", {"n", "n"}, 1, 2, 3, 4, 5, 6, 7},
       {"N N", {"N", "N"}, 1, 2, 3, 4, 5, 6, 7},
-      {"e n y n n", {"e", ":250", "n", "y", ":10", ":-1", ":0.5", "n", "n"}, 250, 2, 3, 4, 10, -1, 0.5},
-      {"E N Y N N", {"E", ":250", "N", "Y", ":10", ":-1", ":0.5", "N", "N"}, 250, 2, 3, 4, 10, -1, 0.5},
+      {"e n y n n",
+       {"e", ":250", "n", "y", ":10", ":-1", ":0.5", "n", "n"},
+       250,
+       2,
+       3,
+       4,
+       10,
+       -1,
+       0.5},
+      {"E N Y N N",
+       {"E", ":250", "N", "Y", ":10", ":-1", ":0.5", "N", "N"},
+       250,
+       2,
+       3,
+       4,
+       10,
+       -1,
+       0.5},
       {"u f c", {"u", ":900", "F", ":0", "c", ":0.2", "n", "n"}, 1, 900, 0, 0.2, 5, 6, 7},
       {"wrong keys ignored", {"xq7\r", "n", "z5e", "n"}, 1, 2, 3, 4, 5, 6, 7},
       {"y twice", {"n", "y", ":1", ":2", ":3", "n", "y", ":4 5 6", "n", "n"}, 1, 2, 3, 4, 4, 5, 6},

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <initializer_list>
+#include <vector>
 
 #include "console/screen.hpp"
 #include "support/screen_assert.hpp"
@@ -23,7 +23,7 @@ struct Area {
 };
 
 inline ::testing::AssertionResult ColoursAre(const Screen& screen, int base_fg, int base_bg,
-                                             std::initializer_list<Area> areas) {
+                                             const std::vector<Area>& areas) {
   std::array<std::array<Cell, Screen::kWidth + 1>, Screen::kHeight + 1> want{};
   for (auto& row : want) row.fill(Cell{U' ', base_fg, base_bg});
   for (const Area& a : areas) {
