@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -169,12 +170,17 @@ class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
     FUZZ_CHECK(screen.CursorColumn() >= 1 && screen.CursorColumn() <= screen.WindowWidth() &&
                    screen.CursorRow() >= 1 && screen.CursorRow() <= screen.WindowHeight(),
                "cursor outside the window");
-    if (!JustEchoed(screen)) {
+    if (JustEchoed(screen)) {
+      MarkTyped(last_x_, last_y_, static_cast<char32_t>(last_key_));
+    } else {
       for (int row = 1; row <= Screen::kHeight; ++row) {
         const std::string_view text = LowerRow(screen, row);
         for (const char* word : {"nan", "inf"}) {
-          if (ContainsWord(text, word)) {
-            FUZZ_CHECK(ContainsWord(typed_, word), (std::string(word) + " on the screen").c_str());
+          for (std::size_t at = text.find(word); at != std::string_view::npos;
+               at = text.find(word, at + 1)) {
+            FUZZ_CHECK(
+                AllTyped(screen, static_cast<int>(at) + 1, row, 3) || ContainsWord(typed_, word),
+                (std::string(word) + " on the screen").c_str());
           }
         }
       }
@@ -210,6 +216,23 @@ class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
            screen.CellAt(last_x_, last_y_).ch == static_cast<char32_t>(last_key_);
   }
 
+  // Echoed characters by cell, as they were echoed: a text on the screen whose
+  // every cell still shows the character echoed there was typed, even when
+  // it is put together from two lines typed over each other (an empty line
+  // moves the answer one row down, onto the rest of a rejected entry).
+  void MarkTyped(int col, int row, char32_t ch) {
+    typed_cells_[static_cast<std::size_t>((row - 1) * Screen::kWidth + col - 1)] = ch;
+  }
+  bool AllTyped(const Screen& screen, int col, int row, int length) const {
+    for (int c = col; c < col + length; ++c) {
+      if (typed_cells_[static_cast<std::size_t>((row - 1) * Screen::kWidth + c - 1)] !=
+          screen.CellAt(c, row).ch) {
+        return false;
+      }
+    }
+    return true;
+  }
+
   // What the keys could have typed on the screen so far, in lower case: every
   // character typed, and the line as it stands after each Backspace. Nothing
   // is ever taken out, since a line that wrapped in a narrow window keeps its
@@ -230,6 +253,7 @@ class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
   }
 
   const DesignData& d_;
+  std::array<char32_t, Screen::kWidth * Screen::kHeight> typed_cells_{};
   std::string typed_;
   std::string line_;
   bool at_change_menu_ = false;

@@ -1,8 +1,8 @@
 // The real terminal end to end: console_demo draws through the console layer
 // on the curses terminal inside tmux, and the tests read back what the
-// terminal shows, the bells and bytes it was sent, and how the run ended.
+// terminal shows and the bells and bytes it was sent. How runs end is checked
+// with barnvent itself (endings_test.cpp).
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <algorithm>
 #include <string>
@@ -156,49 +156,6 @@ TEST_F(TerminalTest, TypedNumberIsCorrectedAndARejectedOneRingsOnce) {
   EXPECT_GT(first_screen, 1000u);
   EXPECT_LT(typing, first_screen / 4)
       << "first screen " << first_screen << " bytes, then " << typing;
-}
-
-TEST_F(TerminalTest, CtrlCEndsWith255OnARestoredTerminal) {
-  TmuxSession session({kDemo, "number"});
-  session.Start();
-  ASSERT_TRUE(session.WaitForText("Enter a number: "));
-  session.Type("12");
-  ASSERT_TRUE(session.WaitUntil(
-      [](const ShownScreen& s) { return s.TextAt(kAnswerColumn, kAnswerRow, 2) == "12"; }));
-  session.Press("C-c");
-  ASSERT_TRUE(session.WaitForExit());
-  EXPECT_EQ(session.ExitStatus(), 255);
-  EXPECT_FALSE(session.AlternateScreen());
-  const ShownScreen after = session.Capture();
-  EXPECT_TRUE(after.Contains("^C")) << after.Dump();
-  EXPECT_FALSE(after.Contains("Enter a number")) << after.Dump();
-  EXPECT_FALSE(session.SttyBefore().empty());
-  EXPECT_EQ(session.SttyAfter(), session.SttyBefore());
-}
-
-TEST_F(TerminalTest, SignalsEndTheRunOnARestoredTerminal) {
-  struct Case {
-    const char* name;
-    int signal;
-    int status;
-    bool shows_interrupt;
-  } kCases[] = {
-      {"SIGTERM", SIGTERM, 128 + 15, false},
-      {"SIGHUP", SIGHUP, 128 + 1, false},
-      {"SIGQUIT", SIGQUIT, 128 + 3, false},
-      {"SIGINT from outside", SIGINT, 255, true},
-  };
-  for (const Case& c : kCases) {
-    TmuxSession session({kDemo, "keys"});
-    session.Start();
-    ASSERT_TRUE(session.WaitForText("Press keys; q ends.")) << "case " << c.name;
-    ASSERT_TRUE(session.Signal(c.signal)) << "case " << c.name;
-    ASSERT_TRUE(session.WaitForExit()) << "case " << c.name;
-    EXPECT_EQ(session.ExitStatus(), c.status) << "case " << c.name;
-    EXPECT_FALSE(session.AlternateScreen()) << "case " << c.name;
-    EXPECT_EQ(session.Capture().Contains("^C"), c.shows_interrupt) << "case " << c.name;
-    EXPECT_EQ(session.SttyAfter(), session.SttyBefore()) << "case " << c.name;
-  }
 }
 
 TEST_F(TerminalTest, KeysArriveAsTheTerminalSendsThem) {
