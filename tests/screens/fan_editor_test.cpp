@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "support/scripted_terminal.hpp"
+#include "screens/colour_areas.hpp"
 #include "support/screen_assert.hpp"
+#include "support/scripted_terminal.hpp"
 
 namespace barnvent {
 namespace {
 
+using testing::Area;
+using testing::ColoursAre;
 using testing::MatchesGolden;
 using testing::ScriptExhausted;
 using testing::TestUi;
@@ -73,6 +76,41 @@ TEST(EditFanData, ListsTheCatalogueAndWaitsAtTheAnswerField) {
   EXPECT_EQ(f.t.d.SavedCursorY, 15);
   EXPECT_EQ(s.ScreenCursorX(), 72);
   EXPECT_EQ(s.ScreenCursorY(), 19);
+}
+
+// Every cell of the editor's screen. The window opens after a screen that
+// left white text, so the blanks its clears leave are white; the listing and
+// the question are light grey, the column heading white.
+TEST(EditFanData, EveryCellOfTheListingAndOfTheEntryRows) {
+  const std::vector<Area> box = {
+      {1, 1, 80, 23, 9, 0},    // the sides and the bottom edge
+      {2, 1, 79, 1, 9, 7},     // top edge over the band
+      {2, 3, 79, 3, 9, 7},     // band's lower edge
+      {2, 2, 79, 2, 15, 7},    // band
+      {13, 2, 68, 2, 0, 7},    // title
+      {2, 4, 79, 22, 15, 0},   // body
+      {11, 5, 71, 5, 7, 0},    // "There are ten possible fans ..."
+      {2, 8, 74, 17, 7, 0},    // the ten models
+      {11, 19, 79, 19, 7, 0},  // the question and its cleared answer field
+      {6, 20, 79, 21, 7, 0},   // rows 16 and 17 of the window, cleared
+  };
+  // The entry rows replace the question in light grey from the first column.
+  std::vector<Area> entry = box;
+  entry.push_back({2, 19, 79, 21, 7, 0});
+  struct Case {
+    const char* name;
+    const char* key;
+    const std::vector<Area>& colours;
+  } const kCases[] = {{"listing", "", box}, {"entry rows", "c", entry}};
+  for (const Case& c : kCases) {
+    TestUi t;
+    Ui ui{t.d, t.console, t.keyboard};
+    t.console.SetTextColour(15);
+    OpenFanDataWindow(ui);
+    t.terminal.Keys(c.key);
+    EXPECT_THROW(EditFanData(ui), ScriptExhausted) << "case " << c.name;
+    EXPECT_TRUE(ColoursAre(t.terminal.shown(), 15, 0, c.colours)) << "case " << c.name;
+  }
 }
 
 TEST(EditFanData, EntryRowsOfOneModel) {
