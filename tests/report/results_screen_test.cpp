@@ -38,6 +38,15 @@ TEST(ResultsScreen, MatchesTheLayoutForTwoThreeAndSixStages) {
   }
 }
 
+// The six-stage sample cut down to its first n stages.
+DesignData FirstStagesOfSix(int n) {
+  DesignData d = SixStages();
+  d.StageCount = static_cast<std::int16_t>(n);
+  d.SetPointCount = static_cast<std::int16_t>(n - 1);
+  d.RangeCount = static_cast<std::int16_t>(2 * n - 1);
+  return d;
+}
+
 TEST(ResultsScreen, BoxCornersFollowTheNumberOfStages) {
   struct Case {
     const char* name;
@@ -50,6 +59,8 @@ TEST(ResultsScreen, BoxCornersFollowTheNumberOfStages) {
   } const kCases[] = {
       {"two stages", TwoStages(), 33, 5, 5, 17, 16, 43, 6},
       {"three stages", ThreeStages(), 25, 4, 4, 19, 17, 41, 5},
+      {"four stages", FirstStagesOfSix(4), 17, 3, 3, 21, 18, 37, 4},
+      {"five stages", FirstStagesOfSix(5), 9, 2, 2, 23, 19, 33, 3},
       {"six stages", SixStages(), 1, 1, 1, 25, 20, 29, 2},
   };
   for (const Case& c : kCases) {
@@ -74,6 +85,15 @@ TEST(ResultsScreen, BoxCornersFollowTheNumberOfStages) {
     EXPECT_TEXT(s, c.x1 + 1, c.y1 + 2, "Set Point       1", 11, 0) << "case " << c.name;
     EXPECT_TRUE(testing::BlankAt(s, 37, 21, 44)) << "case " << c.name;
     EXPECT_EQ(s.CellAt(80, 25).ch, U' ') << "case " << c.name;
+    // The last range line, and nothing written below it inside the frame.
+    const int n = c.d.StageCount;
+    EXPECT_TEXT(s, 10, 13 + 2 * n - 1, " to maximum : ", 7, 0) << "case " << c.name;
+    EXPECT_EQ(s.CellAt(1, 14 + 2 * n - 1).ch, kFrameBottomLeft) << "case " << c.name;
+    // Stage numbers: stage j's ends at column x1 + 17 + 8(j - 1).
+    for (int j = 1; j <= n; ++j) {
+      EXPECT_TEXT(s, c.x1 + 17 + 8 * (j - 1), c.y1 + 2, std::to_string(j), 11, 0)
+          << "case " << c.name << " stage " << j;
+    }
   }
 }
 
