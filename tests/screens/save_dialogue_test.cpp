@@ -6,13 +6,15 @@
 #include <filesystem>
 #include <string>
 
-#include "support/scripted_terminal.hpp"
+#include "screens/colour_areas.hpp"
 #include "support/screen_assert.hpp"
+#include "support/scripted_terminal.hpp"
 #include "support/temp_dir.hpp"
 
 namespace barnvent {
 namespace {
 
+using testing::ColoursAre;
 using testing::MatchesGolden;
 using testing::ScriptExhausted;
 using testing::TempDir;
@@ -174,6 +176,30 @@ TEST_F(SaveChangedDataTest, TemperatureQuestionOnLightGreyAfterTheFanQuestion) {
   EXPECT_EQ(s.ScreenCursorY(), 11);
   for (int row : {1, 12, 25}) EXPECT_TEXT(s, 1, row, " ", -1, 7) << "row " << row;
   EXPECT_TEXT(s, 80, 25, " ", -1, 7);
+}
+
+// Every cell of the two questions as they wait: the fan question clears the
+// screen in magenta on black and writes white; the temperature question clears
+// it white on light grey and writes dark grey. The five blanks at the answer
+// position are written in the text colour.
+TEST_F(SaveChangedDataTest, EveryCellOfBothQuestions) {
+  t_.d.FanDataChanged = true;
+  t_.d.TempDataChanged = true;
+  t_.terminal.Keys("n");
+  EXPECT_THROW(SaveChangedData(ui_), ScriptExhausted);
+  // Both flags set and n to the fan question: the temperature question waits.
+  EXPECT_TRUE(ColoursAre(t_.console, 15, 7, {{8, 10, 71, 10, 8, 7}, {8, 11, 72, 11, 8, 7}}))
+      << "temperature question";
+
+  // Only the fan flag set: the fan question waits.
+  TestUi t;
+  t.d = t_.d;
+  t.d.TempDataChanged = false;
+  Ui ui{t.d, t.console, t.keyboard};
+  EXPECT_THROW(SaveChangedData(ui), ScriptExhausted);
+  EXPECT_TRUE(
+      ColoursAre(t.terminal.shown(), 5, 0, {{8, 10, 71, 10, 15, 0}, {8, 11, 69, 11, 15, 0}}))
+      << "fan question";
 }
 
 TEST_F(SaveChangedDataTest, QuestionsNameTheOutputFiles) {
