@@ -118,6 +118,8 @@ TEST_F(StartupTest, IntroductionScreensShowTheirFramesTextAndColours) {
       return true;
     };
     ASSERT_TRUE(session.WaitUntil(all_text_shown)) << session.Capture().Dump();
+    // On the alternate screen, so that the user's shell comes back after.
+    EXPECT_TRUE(session.AlternateScreen());
     const ShownScreen s = session.Capture();
     for (const Shown& expected : c.shown) {
       const int length = static_cast<int>(Characters(expected.text));
