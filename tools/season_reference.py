@@ -138,7 +138,10 @@ def load(folder):
 
 
 def real(value, width, decimals):
-    """Real w:d: fixed notation, halves away from zero on the exact double."""
+    """Real w:d: fixed notation, halves away from zero on the exact double;
+    "n/a" in the same field for a figure without a value."""
+    if value is None:
+        return "n/a".rjust(width)
     q = Decimal(1).scaleb(-decimals)
     text = str(abs(Decimal(value)).quantize(q, rounding=ROUND_HALF_UP))
     # A minus sign for every negative value, also one that rounds to zero.
@@ -231,9 +234,10 @@ def calculate(design, flow, ver, hours, high):
     average_flow = season_average(q)
     stage_power = {j: q[j] / v[j] if q[j] != 0.0 else 0.0 for j in range(1, n + 1)}
     average_power = season_average(stage_power)
-    average_ver = average_flow / average_power
+    # Without power or without air in the last stage these two have no value.
+    average_ver = average_flow / average_power if average_power != 0.0 else None
     yearly_cost = (HOURS_PER_YEAR * average_power) * design["cost"]
-    duty = average_flow / q[n]
+    duty = average_flow / q[n] if q[n] != 0.0 else None
     return {
         "n": n, "q": q, "v": v, "sp": sp, "bt": bt, "p": p, "rho": rho,
         "pressure": pressure, "average_flow": average_flow,
