@@ -225,6 +225,35 @@ TEST(BuildingEntry, ValuesAreAcceptedOrRejectedByTheirOwnRule) {
   }
 }
 
+// Where each entry waits: one blank after the second label's visible text,
+// and right behind each coefficient prompt.
+TEST(BuildingEntry, EachEntryWaitsAtItsInputColumn) {
+  using Ask = void (*)(Ui&);
+  struct Case {
+    const char* name;
+    Ask ask;
+    std::vector<std::string> lines;  // answers before the wait
+    int col, row;                    // screen cell of the cursor at the wait
+  } const kCases[] = {
+      {"elevation", AskElevation, {}, 11, 6},
+      {"elevation after a rejected value", AskElevation, {"-501"}, 11, 6},
+      {"UA", AskUA, {}, 31, 6},
+      {"FP", AskFP, {}, 51, 6},
+      {"cost", AskElectricityCost, {}, 73, 6},
+      {"coefficient a", AskHeatCoefficients, {}, 53, 14},
+      {"coefficient b", AskHeatCoefficients, {"1"}, 55, 16},
+      {"coefficient c", AskHeatCoefficients, {"1", "2"}, 57, 18},
+      {"coefficient a after a malformed entry", AskHeatCoefficients, {"1.5.1"}, 53, 14},
+  };
+  for (const Case& c : kCases) {
+    Fixture f;
+    TypeLines(f.t, c.lines);
+    EXPECT_THROW(c.ask(f.ui), ScriptExhausted) << "case " << c.name;
+    EXPECT_EQ(f.t.terminal.shown().ScreenCursorX(), c.col) << "case " << c.name;
+    EXPECT_EQ(f.t.terminal.shown().ScreenCursorY(), c.row) << "case " << c.name;
+  }
+}
+
 TEST(AskHeatCoefficients, AnyNumbersAreAcceptedAsTyped) {
   Fixture f;
   f.t.terminal.Line("-1500 -2.5").Line("-0.01");
