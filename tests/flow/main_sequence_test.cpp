@@ -105,6 +105,32 @@ TEST_F(RunBarnventTest, FileFailuresEndTheRunAfterTheIntroduction) {
   }
 }
 
+// Loading draws nothing: the third introduction screen is what the user sees
+// when a file is missing and the run ends.
+TEST_F(RunBarnventTest, ThirdIntroductionScreenStaysWhileTheFilesLoad) {
+  CopyShipped("OthrTemp.Dat");
+  CopyShipped("Fan_VER.Dat");
+  t_.terminal.Keys("abc");
+  EXPECT_THROW(RunBarnvent(ui_), RuntimeError);
+  EXPECT_TRUE(testing::MatchesGolden(t_.console, "intro_how_to_answer.txt"));
+}
+
+// After the third key and the loading, the screen is cleared and the first
+// wait is the elevation entry above the change notice, nothing else shown.
+TEST_F(RunBarnventTest, FirstInputIsTheElevationOverTheChangeNotice) {
+  for (const char* name : kDataFiles) CopyShipped(name);
+  t_.terminal.Keys("abc");
+  EXPECT_THROW(RunBarnvent(ui_), testing::ScriptExhausted);
+  const Screen& s = t_.terminal.shown();
+  EXPECT_TEXT(s, 4, 2, "elevation in m!", 1, 3);
+  EXPECT_TEXT(s, 7, 5, "elevation", 3, 1);
+  EXPECT_TEXT(s, 16, 23, "   You will have a chance to change your data    ", 0, 5);
+  EXPECT_TEXT(s, 20, 1, std::string(61, ' '), -1, 0);
+  for (int row = 8; row <= 21; ++row) EXPECT_TRUE(testing::BlankAt(s, 1, row, 80)) << row;
+  EXPECT_EQ(s.ScreenCursorX(), 11);
+  EXPECT_EQ(s.ScreenCursorY(), 6);
+}
+
 // One run from the first key to the quit of the change menu, with every
 // answer the screens expect in the order of the first pass.
 TEST_F(RunBarnventTest, FirstPassRunsTheScreensInOrderAndEndsAfterTheChangeMenu) {
