@@ -39,7 +39,7 @@ test-sanitize:
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE '^(e2e|package|docs)$$'
 
 bench:
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBARNVENT_BENCH=ON $(CMAKE_FLAGS)
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBARNVENT_BENCH=ON -DBARNVENT_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build build-bench -j $(JOBS)
 	cmake --build build-bench --target run-bench
 
