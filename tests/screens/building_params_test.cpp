@@ -367,6 +367,15 @@ TEST(ChangeBuildingParams, LetterSequencesAskExactlyWhatTheyName) {
   }
 }
 
+// F9 sends the scan code 67, the code of C: it must not choose the cost.
+TEST(ChangeBuildingParams, FunctionKeyIsNoLetter) {
+  Fixture f;
+  f.t.terminal.Special(67).Keys("n").Special(67).Keys("n");
+  ChangeBuildingParams(f.ui);
+  EXPECT_EQ(f.t.terminal.keys_left(), 0u);
+  EXPECT_EQ(f.t.console.TotalBells(), 0);
+}
+
 // A re-asked window shows only its new value; the notice is back under it.
 TEST(ChangeBuildingParams, ReaskedWindowIsRedrawnOverTheNotice) {
   Fixture f;

@@ -171,6 +171,19 @@ TEST(EditFanData, NoneLeavesTheCatalogueUnchanged) {
   }
 }
 
+// Function and cursor keys are no designation, although the scan codes that
+// follow them (Home 71, Up 72, PgUp 73, F7 65, F10 68) are the codes of the
+// letters G, H, I, A and D.
+TEST(EditFanData, FunctionAndCursorKeysAreNoDesignation) {
+  Fixture f;
+  for (int scan : {kScanHome, kScanUp, kScanPageUp, 65, 68}) f.t.terminal.Special(scan);
+  f.t.terminal.Keys("n");
+  EditFanData(f.ui);
+  EXPECT_FALSE(f.t.d.FanDataChanged);
+  EXPECT_EQ(f.t.terminal.keys_left(), 0u);
+  EXPECT_EQ(f.t.console.TotalBells(), 0);
+}
+
 TEST(EditFanData, PickingAModelMarksTheCatalogueChangedBeforeAnyValue) {
   Fixture f;
   f.t.terminal.Keys("j");
