@@ -1,6 +1,7 @@
 #include "screens/set_points.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "console/drawing.hpp"
 #include "console/prompts.hpp"
@@ -12,26 +13,32 @@ namespace {
 
 constexpr int kBodyColour = 2;
 constexpr int kNoteColour = 7;
+constexpr int kNoticeColour = 13;
 
-// Says that the design needs two or more stages, as a one-line banner in the
-// colours of the change notice, and waits for a key: the stage guidance that
-// follows clears the screen.
+constexpr std::string_view kTooFewStages =
+    "The calculation needs at least two fan stages: choose them again.";
+
+// Says, on the stage guidance screen that is waiting for its key, that the
+// design needs two or more stages. The line lies below the guidance frames,
+// so the guidance stays whole, and it takes no key of its own: the user
+// reads it and presses the guidance's key. The guidance window and the
+// cursor at its prompt are restored afterwards.
 void ShowTooFewStagesNotice(Ui& ui) {
   Console& con = ui.con;
+  const int x1 = con.WindowLeft();
+  const int y1 = con.WindowTop();
+  const int x2 = con.WindowRight();
+  const int y2 = con.WindowBottom();
+  const int col = con.CursorColumn();
+  const int row = con.CursorRow();
+  const int colour = con.TextColour();
   con.SetWindow(1, 1, 80, 25);
-  con.SetBackColour(0);
-  con.ClearWindow();
-  ui.d.WindowTitle = " The calculation needs at least two fan stages. ";
-  ui.d.BoxX1 = 15;
-  ui.d.BoxY1 = 11;
-  ui.d.BoxX2 = 65;
-  ui.d.BoxY2 = 14;
-  OpenTitledBox(con, 15, 11, 65, 14, 5, 5, 0, ui.d.WindowTitle);
-  con.SetWindow(1, 1, 80, 25);
-  con.SetTextColour(11);
-  con.MoveCursor(28, 16);
-  con.WriteText("press any key to continue");
-  WaitForKey(con, ui.d);
+  con.SetTextColour(kNoticeColour);
+  con.MoveCursor(static_cast<int>(81 - kTooFewStages.size()) / 2, 24);
+  con.WriteText(kTooFewStages);
+  con.SetWindow(x1, y1, x2, y2);
+  con.SetTextColour(colour);
+  con.MoveCursor(col, row);
 }
 
 }  // namespace
@@ -81,13 +88,13 @@ void AskSetPoints(Ui& ui) {
 }
 
 void ChooseStagesAndSetPoints(Ui& ui) {
-  for (;;) {
+  for (bool too_few = false;; too_few = true) {
     ShowStageGuidance(ui);
+    if (too_few) ShowTooFewStagesNotice(ui);
     WaitForKey(ui.con, ui.d);
     SelectFanStages(ui);
     AskSetPoints(ui);
     if (ui.d.StageCount >= 2) return;
-    ShowTooFewStagesNotice(ui);
   }
 }
 

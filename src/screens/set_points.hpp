@@ -9,8 +9,9 @@ namespace barnvent {
 void AskSetPoints(Ui& ui);
 
 // The fan stage guidance, a key, the stage selection and the set points;
-// repeated, after a notice that at least two stages are needed, until two or
-// more stages are chosen. Used by the first pass and the change menu.
+// repeated until two or more stages are chosen, the guidance then saying on
+// its row 24 that at least two stages are needed. Used by the first pass and
+// the change menu.
 void ChooseStagesAndSetPoints(Ui& ui);
 
 }  // namespace barnvent

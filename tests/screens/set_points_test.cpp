@@ -146,31 +146,24 @@ TEST(SetPoints, FewerThanTwoStagesGoBackToTheStageSelection) {
   testing::FillSampleCatalog(t.d);
   Ui u{t.d, t.console, t.keyboard};
   // First round: a key for the guidance, fans in stage 1 only, the set point
-  // screen's closing question, then the notice's key.
+  // screen's closing question; the guidance comes back and waits for its key.
   t.terminal.Keys("x").Line("a2").Line("n");
   for (int s = 2; s <= 6; ++s) t.terminal.Line("n");
   t.terminal.Keys("n");
   EXPECT_THROW(ChooseStagesAndSetPoints(u), ScriptExhausted);
   EXPECT_EQ(t.d.StageCount, 1);
-  const auto shows = [&](const std::string& text) {
-    for (int row = 1; row <= 25; ++row) {
-      if (t.console.RowText(row).find(text) != std::string::npos) return true;
-    }
-    return false;
-  };
-  EXPECT_TRUE(shows("The calculation needs at least two fan stages.")) << testing::DumpText(t.console);
-  // A one-line banner like the change notice: magenta frame and band, the
-  // text in black on magenta, then the key prompt below it.
-  const Screen& notice = t.console;
-  EXPECT_TEXT(notice, 17, 12, " The calculation needs at least two fan stages. ", 0, 5);
-  EXPECT_EQ(notice.CellAt(15, 11).ch, kFullBlock);
-  EXPECT_EQ(notice.CellAt(15, 11).fg, 5);
-  EXPECT_EQ(notice.CellAt(40, 11).ch, kUpperHalfBlock);
-  EXPECT_EQ(notice.CellAt(40, 13).ch, kLowerHalfBlock);
-  EXPECT_EQ(notice.CellAt(65, 12).ch, kFullBlock);
-  EXPECT_TEXT(notice, 28, 16, "press any key to continue", 11, 0);
-  EXPECT_EQ(notice.ScreenCursorX(), 53);
-  EXPECT_EQ(notice.ScreenCursorY(), 16);
+  const Screen& shown = t.console;
+  // The guidance again, whole: its frames and its prompt, the cursor behind
+  // the prompt; the notice below the frames on row 24, in light magenta.
+  EXPECT_TEXT(shown, 14, 5, "The next step is to select fans for the fan stages.", 11, 0);
+  EXPECT_TEXT(shown, 7, 23, "╚", 15, 0);
+  EXPECT_TEXT(shown, 27, 20, "press any key to continue", 11, 0);
+  EXPECT_TEXT(shown, 8, 24, "The calculation needs at least two fan stages: choose them again.", 13,
+              0);
+  EXPECT_TRUE(testing::BlankAt(shown, 1, 24, 7));
+  EXPECT_TRUE(testing::BlankAt(shown, 73, 24, 8));
+  EXPECT_EQ(shown.ScreenCursorX(), 52);
+  EXPECT_EQ(shown.ScreenCursorY(), 20);
 
   TestUi whole;
   testing::FillSampleCatalog(whole.d);
@@ -178,8 +171,8 @@ TEST(SetPoints, FewerThanTwoStagesGoBackToTheStageSelection) {
   whole.terminal.Keys("x").Line("a2").Line("n");
   for (int s = 2; s <= 6; ++s) whole.terminal.Line("n");
   whole.terminal.Keys("n");
-  // The notice's key, then the guidance again and a second selection.
-  whole.terminal.Keys(" ").Keys("x").Line("b1").Line("n").Line("c1").Line("n");
+  // The guidance's key again and a second selection.
+  whole.terminal.Keys("x").Line("b1").Line("n").Line("c1").Line("n");
   for (int s = 3; s <= 6; ++s) whole.terminal.Line("n");
   whole.terminal.Line("15").Keys("n");
   ChooseStagesAndSetPoints(w);
