@@ -203,6 +203,17 @@ bool WaitsForInput(pid_t pid) {
   return call == 0 && first == "0x0";
 }
 
+// The bytes the process has read so far, from files and the terminal alike.
+long long CharactersRead(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/io");
+  std::string field;
+  long long value = -1;
+  while (in >> field >> value) {
+    if (field == "rchar:") return value;
+  }
+  return -1;
+}
+
 class PtyRun {
  public:
   PtyRun(const std::string& program, const fs::path& folder) {
@@ -233,24 +244,33 @@ class PtyRun {
   // Waits until the program waits for a key; returns the time of the last
   // byte it wrote before, or of the moment it was seen waiting when it wrote
   // nothing.
+  // A key sent counts as taken once the program has read more bytes than
+  // before it was sent (the terminal hands a key on a moment after the write,
+  // so an empty input queue alone does not tell).
   Clock::time_point AwaitKeyWait() {
     Clock::time_point last = Clock::now();
     bool wrote = false;
+    bool taken = read_before_send_ < 0;
     for (;;) {
       if (Drain()) {
         last = Clock::now();
         wrote = true;
         continue;
       }
+      if (Exited()) break;
+      if (!taken) {
+        taken = CharactersRead(pid_) > read_before_send_;
+        if (!taken) continue;
+      }
       int pending = 0;
       ioctl(slave_, FIONREAD, &pending);
       if (pending == 0 && WaitsForInput(pid_) && !Drain()) break;
-      if (Exited()) break;
     }
     return wrote ? last : Clock::now();
   }
 
   Clock::time_point Send(char key) {
+    read_before_send_ = CharactersRead(pid_);
     const Clock::time_point sent = Clock::now();
     if (write(master_, &key, 1) != 1) Fail("a key could not be sent");
     return sent;
@@ -296,6 +316,7 @@ class PtyRun {
   int slave_ = -1;
   pid_t pid_ = -1;
   bool exited_ = false;
+  long long read_before_send_ = -1;
   int status_ = 0;
   rusage usage_{};
   Clock::time_point start_;
