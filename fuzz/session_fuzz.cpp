@@ -11,7 +11,10 @@
 // keys did not type; whenever the change menu asks its first question the
 // design record must be a complete design: two to six stages, set points
 // strictly rising over them, no negative fan count, a location 1 to 11,
-// building parameters in their accepted ranges and finite results.
+// building parameters in their accepted ranges and finite results. A run that
+// returns ends on a cleared screen; a data file changes only when a change
+// flag is set, nothing is left beside the data files, and what was saved
+// reads back.
 #include <unistd.h>
 
 #include <algorithm>
