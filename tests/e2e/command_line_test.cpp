@@ -52,22 +52,28 @@ TEST(CommandLine, ArgumentsAndTheMissingTerminalEndWithTheirStatus) {
 }
 
 // Started from a terminal in tmux, with one of the two streams redirected,
-// or with --help: the text is written and the terminal is left alone, not
-// even put on the alternate screen and back.
+// with --help, or on a terminal whose type curses does not know: the text is
+// written and the terminal is left alone, not even put on the alternate
+// screen and back.
 TEST(CommandLine, NoTerminalModeIsEnteredWhenTheProgramDoesNotRun) {
   if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
   struct Case {
     const char* name;
     const char* shell;  // run by sh -c with the program as $0
+    const char* term;
     int status;
     const char* shown;  // the first row of the screen begins with this
   } const kCases[] = {
-      {"input not a terminal", "exec \"$0\" < /dev/null", 1, kNoTerminal},
-      {"output not a terminal", "exec \"$0\" > out.txt", 1, kNoTerminal},
-      {"help", "exec \"$0\" --help", 0, "Usage: barnvent"},
+      {"input not a terminal", "exec \"$0\" < /dev/null", kTerm256, 1, kNoTerminal},
+      {"output not a terminal", "exec \"$0\" > out.txt", kTerm256, 1, kNoTerminal},
+      {"help", "exec \"$0\" --help", kTerm256, 0, "Usage: barnvent"},
+      {"unknown terminal type", "exec \"$0\"", "no-such-terminal", 1, "barnvent: "},
   };
   for (const Case& c : kCases) {
-    TmuxSession session({"sh", "-c", c.shell, kProgram});
+    SessionOptions options;
+    options.command = {"sh", "-c", c.shell, kProgram};
+    options.term = c.term;
+    TmuxSession session(options);
     session.Start();
     ASSERT_TRUE(session.WaitForExit()) << "case " << c.name << "\n" << session.Capture().Dump();
     EXPECT_EQ(session.ExitStatus(), c.status) << "case " << c.name;

@@ -72,12 +72,14 @@ TmuxSession::TmuxSession(SessionOptions options)
   for (const std::string& step : steps) script += (script.empty() ? "" : "; ") + step;
 
   // The options come before the pane exists, so they hold from its start;
-  // the program itself waits for Start(). The empty remain-on-exit-format
+  // the program itself waits for Start(). The pane's own TERM is always one
+  // tmux knows: the tmux client in the script that waits for Start() gives
+  // up at once on an unknown one. Only the program gets options_.term. The empty remain-on-exit-format
   // keeps tmux's "Pane is dead" line off the last row; without a status line
   // the pane has the whole window.
   const std::vector<std::vector<std::string>> commands = {
       {"set-option", "-g", "default-shell", "/bin/sh"},
-      {"set-option", "-g", "default-terminal", options_.term},
+      {"set-option", "-g", "default-terminal", kTerm256},
       {"set-option", "-g", "remain-on-exit", "on"},
       {"set-option", "-g", "remain-on-exit-format", ""},
       {"set-option", "-g", "status", "off"},
@@ -104,12 +106,13 @@ std::string TmuxSession::Tmux(std::vector<std::string> args) const {
   ProcessOptions process;
   // tmux needs a UTF-8 locale of its own to pass the drawing characters
   // through, must not join a server the tests themselves run in, and gets a
-  // terminal type it knows whatever the test's environment says. The server
+  // terminal type it knows whatever the test's environment (or the pane's
+  // TERM) says. The server
   // passes its environment on to the pane, so what would make curses ignore
   // the pane's own size or terminal description goes too.
-  process.environment = {{"LC_ALL", "C.UTF-8"}, {"TERM", options_.term}, {"TMUX", ""},
-                         {"TMUX_PANE", ""},     {"LINES", ""},           {"COLUMNS", ""},
-                         {"TERMINFO", ""},      {"TERMINFO_DIRS", ""},   {"TERMCAP", ""}};
+  process.environment = {{"LC_ALL", "C.UTF-8"}, {"TERM", kTerm256},    {"TMUX", ""},
+                         {"TMUX_PANE", ""},     {"LINES", ""},         {"COLUMNS", ""},
+                         {"TERMINFO", ""},      {"TERMINFO_DIRS", ""}, {"TERMCAP", ""}};
   return RunProcess(argv, process).out;
 }
 
