@@ -165,12 +165,27 @@ TEST_F(TerminalTest, KeysArriveAsTheTerminalSendsThem) {
     int ch;
     int scan;
   } kCases[] = {
-      {"letter", "a", 'a', 0},  {"Enter", "Enter", 13, 0}, {"Backspace", "BSpace", 8, 0},
-      {"Esc", "Escape", 27, 0}, {"Delete", "DC", 0, 83},   {"Insert", "IC", 0, 82},
-      {"F1", "F1", 0, 59},      {"F10", "F10", 0, 68},     {"F12", "F12", 0, 134},
-      {"Home", "Home", 0, 71},  {"End", "End", 0, 79},     {"Up", "Up", 0, 72},
-      {"Down", "Down", 0, 80},  {"Left", "Left", 0, 75},   {"Right", "Right", 0, 77},
-      {"PgUp", "PPage", 0, 73}, {"PgDn", "NPage", 0, 81},
+      {"letter", "a", 'a', 0},
+      {"Enter", "Enter", 13, 0},
+      {"Backspace", "BSpace", 8, 0},
+      {"Esc", "Escape", 27, 0},
+      {"Delete", "DC", 0, 83},
+      {"Insert", "IC", 0, 82},
+      {"F1", "F1", 0, 59},
+      {"F10", "F10", 0, 68},
+      {"F12", "F12", 0, 134},
+      {"Home", "Home", 0, 71},
+      {"End", "End", 0, 79},
+      {"Up", "Up", 0, 72},
+      {"Down", "Down", 0, 80},
+      {"Left", "Left", 0, 75},
+      {"Right", "Right", 0, 77},
+      {"PgUp", "PPage", 0, 73},
+      {"PgDn", "NPage", 0, 81},
+      // The other ways a terminal sends Enter and Backspace.
+      {"keypad Enter", "KPEnter", 13, 0},
+      {"Ctrl+J", "C-j", 13, 0},
+      {"Ctrl+H", "C-h", 8, 0},
   };
   TmuxSession session({kDemo, "keys"});
   session.Start();

@@ -38,6 +38,9 @@ constexpr int kHangUp = SIGHUP;
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int kCursesSignals[] = {SIGWINCH, SIGTSTP};
 
+// What a terminal in keypad mode sends for the keypad's Enter.
+constexpr const char* kKeypadEnter = "\033OM";
+
 constexpr std::string_view kSizeMessage =
     "Please make the terminal at least 80 columns and 25 rows.";
 
@@ -80,6 +83,10 @@ CursesTerminal::CursesTerminal() {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  // In keypad mode the keypad's Enter comes as ESC O M, which the screen and
+  // tmux terminal descriptions do not name: it would arrive as Esc, O and M,
+  // and Esc wipes the line being typed.
+  if (key_defined(kKeypadEnter) == 0) define_key(kKeypadEnter, KEY_ENTER);
   nodelay(stdscr, TRUE);
   set_escdelay(25);
   scrollok(stdscr, FALSE);
