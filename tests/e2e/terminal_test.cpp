@@ -221,6 +221,8 @@ TEST_F(TerminalTest, SmallTerminalAsksForRoomAndTheScreenComesBack) {
   // A key typed while the screen cannot be seen is not taken: the demo
   // would end on any key.
   session.Press("x");
+  // Resized only once the key is read, so that it is read while small.
+  ASSERT_TRUE(session.WaitForKeysTaken());
   session.Resize(80, 25);
   ASSERT_TRUE(session.WaitUntil([&](const ShownScreen& s) { return s == full; }))
       << session.Capture().Dump();

@@ -1,6 +1,9 @@
 #include "support/tmux_session.hpp"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -74,8 +77,8 @@ TmuxSession::TmuxSession(SessionOptions options)
   // The options come before the pane exists, so they hold from its start;
   // the program itself waits for Start(). The pane's own TERM is always one
   // tmux knows: the tmux client in the script that waits for Start() gives
-  // up at once on an unknown one. Only the program gets options_.term. The empty remain-on-exit-format
-  // keeps tmux's "Pane is dead" line off the last row; without a status line
+  // up at once on an unknown one. Only the program gets options_.term. The empty
+  // remain-on-exit-format keeps tmux's "Pane is dead" line off the last row; without a status line
   // the pane has the whole window.
   const std::vector<std::vector<std::string>> commands = {
       {"set-option", "-g", "default-shell", "/bin/sh"},
@@ -165,6 +168,23 @@ bool TmuxSession::WaitForCursor(int col, int row, std::chrono::milliseconds dead
 bool TmuxSession::WaitForProgram(std::chrono::milliseconds deadline) {
   return WaitUntil([this](const ShownScreen& s) { return !s.Blank() && AlternateScreen(); },
                    deadline);
+}
+
+bool TmuxSession::WaitForKeysTaken(std::chrono::milliseconds deadline) {
+  const std::string tty = Format("#{pane_tty}");
+  if (tty.empty()) return false;
+  // Opened without becoming anyone's controlling terminal, only to ask how
+  // many bytes wait to be read.
+  const int fd = open(tty.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool taken = PollUntil(
+      [fd] {
+        int waiting = 0;
+        return ioctl(fd, FIONREAD, &waiting) == 0 && waiting == 0;
+      },
+      deadline);
+  close(fd);
+  return taken;
 }
 
 bool TmuxSession::WaitForExit(std::chrono::milliseconds deadline) {

@@ -87,6 +87,9 @@ class TmuxSession {
   // Waits until the program has taken the terminal (alternate screen on and
   // something drawn), which it does only once its input is set up.
   bool WaitForProgram(std::chrono::milliseconds deadline = kDeadline);
+  // Waits until the program has read every key sent so far: none is left
+  // waiting in the terminal's input queue.
+  bool WaitForKeysTaken(std::chrono::milliseconds deadline = kDeadline);
   // Waits until the pane's script has ended and its last output is shown.
   bool WaitForExit(std::chrono::milliseconds deadline = kDeadline);
 
