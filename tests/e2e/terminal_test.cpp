@@ -25,6 +25,16 @@ class TerminalTest : public ::testing::Test {
 constexpr int PaletteColumn(int fg) { return 2 + fg; }
 constexpr int PaletteRow(int bg) { return 2 + bg; }
 
+// Waits until the palette screen is shown whole. A screen may reach the
+// terminal in several writes; its last row drawn, and the cursor back at
+// the end of "Press any key." after it, mean all of it is there.
+bool WaitForPalette(TmuxSession& session) {
+  return session.WaitUntil([](const ShownScreen& s) {
+    return s.TextAt(1, 20, 14) == "Press any key." && s.TextAt(1, 25, 10) == "bottom row" &&
+           s.CursorColumn() == 15 && s.CursorRow() == 20;
+  });
+}
+
 TEST_F(TerminalTest, EveryTextColourShowsOnEveryBackground) {
   struct Case {
     const char* name;
@@ -40,7 +50,7 @@ TEST_F(TerminalTest, EveryTextColourShowsOnEveryBackground) {
     options.term = c.term;
     TmuxSession session(options);
     session.Start();
-    ASSERT_TRUE(session.WaitForText("Press any key.")) << "case " << c.name;
+    ASSERT_TRUE(WaitForPalette(session)) << "case " << c.name << "\n" << session.Capture().Dump();
     const ShownScreen shown = session.Capture();
     for (int bg = 0; bg < 8; ++bg) {
       for (int fg = 0; fg < 16; ++fg) {
@@ -61,7 +71,7 @@ TEST_F(TerminalTest, EveryTextColourShowsOnEveryBackground) {
 TEST_F(TerminalTest, FramesBoxesAndCentredTextShowTheirCharacters) {
   TmuxSession session({kDemo, "palette"});
   session.Start();
-  ASSERT_TRUE(session.WaitForText("Press any key."));
+  ASSERT_TRUE(WaitForPalette(session)) << session.Capture().Dump();
   const ShownScreen s = session.Capture();
   // The double frame: window columns 20..40, rows 2..6, yellow on blue.
   // The titled box: screen 45..70 x 2..12, frame 11 on band 3, body 1, title
@@ -212,7 +222,7 @@ TEST_F(TerminalTest, KeysArriveAsTheTerminalSendsThem) {
 TEST_F(TerminalTest, SmallTerminalAsksForRoomAndTheScreenComesBack) {
   TmuxSession session({kDemo, "palette"});
   session.Start();
-  ASSERT_TRUE(session.WaitForText("Press any key."));
+  ASSERT_TRUE(WaitForPalette(session)) << session.Capture().Dump();
   const ShownScreen full = session.Capture();
 
   session.Resize(70, 20);
