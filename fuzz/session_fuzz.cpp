@@ -111,19 +111,17 @@ class DataFolder {
   std::string shipped_[3];
 };
 
-bool ContainsWord(std::string_view lower_text, const char* word) {
-  return lower_text.find(word) != std::string_view::npos;
+bool ContainsWord(std::string_view text, const char* word) {
+  return text.find(word) != std::string_view::npos;
 }
 
-// Screen row `row` in lower case, a character outside ASCII as '?'. Built in
-// place for every row at every key wait, so it must not allocate.
-std::string_view LowerRow(const Screen& screen, int row) {
+// Screen row `row` as ASCII, a character outside it as '?'. Built in place for
+// every row at every scan, so it must not allocate.
+std::string_view AsciiRow(const Screen& screen, int row) {
   static char text[Screen::kWidth];
   for (int col = 1; col <= Screen::kWidth; ++col) {
     const char32_t ch = screen.CellAt(col, row).ch;
-    text[col - 1] = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a')
-                    : ch < 128             ? static_cast<char>(ch)
-                                           : '?';
+    text[col - 1] = ch < 128 ? static_cast<char>(ch) : '?';
   }
   return std::string_view(text, Screen::kWidth);
 }
@@ -173,11 +171,13 @@ class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
     FUZZ_CHECK(screen.CursorColumn() >= 1 && screen.CursorColumn() <= screen.WindowWidth() &&
                    screen.CursorRow() >= 1 && screen.CursorRow() <= screen.WindowHeight(),
                "cursor outside the window");
+    FollowScroll(screen);
     if (JustEchoed(screen)) {
       MarkTyped(last_x_, last_y_, static_cast<char32_t>(last_key_));
     } else {
+      // A number without a value comes out of the formatting in lower case.
       for (int row = 1; row <= Screen::kHeight; ++row) {
-        const std::string_view text = LowerRow(screen, row);
+        const std::string_view text = AsciiRow(screen, row);
         for (const char* word : {"nan", "inf"}) {
           for (std::size_t at = text.find(word); at != std::string_view::npos;
                at = text.find(word, at + 1)) {
@@ -190,6 +190,8 @@ class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
     }
     last_x_ = screen.ScreenCursorX();
     last_y_ = screen.ScreenCursorY();
+    last_window_ = {screen.WindowLeft(), screen.WindowTop(), screen.WindowRight(),
+                    screen.WindowBottom()};
     at_change_menu_ = screen.ScreenCursorX() == 71 && screen.ScreenCursorY() == 23 &&
                       screen.TextAt(38, 23, 33) == "        Changes <c> or Quit <q>? ";
   }
@@ -224,8 +226,32 @@ class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
   // it is put together from two lines typed over each other (an empty line
   // moves the answer one row down, onto the rest of a rejected entry).
   void MarkTyped(int col, int row, char32_t ch) {
+    if (col < 1 || row < 1) return;
     typed_cells_[static_cast<std::size_t>((row - 1) * Screen::kWidth + col - 1)] = ch;
   }
+  // A typed line end on the last row of the window, or an echo into its
+  // bottom-right cell, scrolls the window: the marks move up with the text.
+  // An echo into the bottom-right cell is marked where it went.
+  void FollowScroll(const Screen& screen) {
+    const auto [left, top, right, bottom] = last_window_;
+    if (last_y_ != bottom || bottom == 0) return;
+    const bool printable = last_key_ >= 32 && last_key_ <= 126;
+    const bool wrapped = printable && last_x_ == right;
+    if (last_key_ != barnvent::kKeyEnter && !wrapped) return;
+    if (screen.WindowLeft() != left || screen.WindowTop() != top || screen.WindowRight() != right ||
+        screen.WindowBottom() != bottom) {
+      return;
+    }
+    for (int row = top; row < bottom; ++row) {
+      for (int col = left; col <= right; ++col) MarkTyped(col, row, MarkAt(col, row + 1));
+    }
+    for (int col = left; col <= right; ++col) MarkTyped(col, bottom, 0);
+    if (wrapped) MarkTyped(last_x_, bottom - 1, static_cast<char32_t>(last_key_));
+  }
+  char32_t MarkAt(int col, int row) const {
+    return typed_cells_[static_cast<std::size_t>((row - 1) * Screen::kWidth + col - 1)];
+  }
+
   bool AllTyped(const Screen& screen, int col, int row, int length) const {
     for (int c = col; c < col + length; ++c) {
       if (typed_cells_[static_cast<std::size_t>((row - 1) * Screen::kWidth + c - 1)] !=
@@ -236,16 +262,15 @@ class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
     return true;
   }
 
-  // What the keys could have typed on the screen so far, in lower case: every
-  // character typed, and the line as it stands after each Backspace. Nothing
+  // What the keys could have typed on the screen so far: every character
+  // typed, and the line as it stands after each Backspace. Nothing
   // is ever taken out, since a line that wrapped in a narrow window keeps its
   // earlier rows on the screen when it is erased. A key read without echo
   // counts as typed too, which only excuses more.
   void Remember(int ch) {
     if (ch >= 32 && ch <= 126) {
-      const char lower = static_cast<char>(std::tolower(ch));
-      typed_ += lower;
-      line_ += lower;
+      typed_ += static_cast<char>(ch);
+      line_ += static_cast<char>(ch);
     } else if (ch == barnvent::kKeyBackspace) {
       if (!line_.empty()) line_.pop_back();
       typed_ += '\n' + line_;
@@ -263,6 +288,7 @@ class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
   int last_key_ = 0;
   int last_x_ = 0;
   int last_y_ = 0;
+  std::array<int, 4> last_window_{};  // left, top, right, bottom
 };
 
 struct Session {
