@@ -196,6 +196,11 @@ TEST_F(TerminalTest, KeysArriveAsTheTerminalSendsThem) {
       {"keypad Enter", "KPEnter", 13, 0},
       {"Ctrl+J", "C-j", 13, 0},
       {"Ctrl+H", "C-h", 8, 0},
+      // The keypad in application mode types its characters.
+      {"keypad 0", "KP0", '0', 0},
+      {"keypad 9", "KP9", '9', 0},
+      {"keypad point", "KP.", '.', 0},
+      {"keypad minus", "KP-", '-', 0},
   };
   TmuxSession session({kDemo, "keys"});
   session.Start();

@@ -41,6 +41,17 @@ constexpr int kCursesSignals[] = {SIGWINCH, SIGTSTP};
 // What a terminal in keypad mode sends for the keypad's Enter.
 constexpr const char* kKeypadEnter = "\033OM";
 
+struct KeypadKey {
+  const char* sequence;
+  char ch;
+};
+constexpr KeypadKey kKeypadKeys[] = {
+    {"\033Op", '0'}, {"\033Oq", '1'}, {"\033Or", '2'}, {"\033Os", '3'}, {"\033Ot", '4'},
+    {"\033Ou", '5'}, {"\033Ov", '6'}, {"\033Ow", '7'}, {"\033Ox", '8'}, {"\033Oy", '9'},
+    {"\033On", '.'}, {"\033Ol", ','}, {"\033Om", '-'}, {"\033Ok", '+'}, {"\033Oj", '*'},
+    {"\033Oo", '/'}, {"\033OX", '='},
+};
+
 constexpr std::string_view kSizeMessage =
     "Please make the terminal at least 80 columns and 25 rows.";
 
@@ -87,6 +98,12 @@ CursesTerminal::CursesTerminal() {
   // tmux terminal descriptions do not name: it would arrive as Esc, O and M,
   // and Esc wipes the line being typed.
   if (key_defined(kKeypadEnter) == 0) define_key(kKeypadEnter, KEY_ENTER);
+  // The keypad's digits, point and signs come as ESC O and a letter in the
+  // same mode; sequences the terminal description does not name already
+  // become the characters printed on the keys.
+  for (const KeypadKey& key : kKeypadKeys) {
+    if (key_defined(key.sequence) == 0) define_key(key.sequence, kKeypadCharacterBase + key.ch);
+  }
   nodelay(stdscr, TRUE);
   set_escdelay(25);
   scrollok(stdscr, FALSE);

@@ -33,6 +33,8 @@ KeyEvent TranslateCharacter(unsigned code) {
 
 KeyEvent TranslateKeyCode(unsigned code) {
   const int c = static_cast<int>(code);
+  if (c > kKeypadCharacterBase && c < kKeypadCharacterBase + 128)
+    return Char(c - kKeypadCharacterBase);
   if (c >= KEY_F(1) && c <= KEY_F(10)) return Scan(kScanF1 + (c - KEY_F(1)));
   switch (c) {
     case KEY_BACKSPACE:

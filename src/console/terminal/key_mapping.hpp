@@ -25,7 +25,13 @@ struct KeyEvent {
 // characters 8 and 13; F1..F10 scan 59..68, F11 133, F12 134, Home 71, Up 72,
 // PgUp 73, Left 75, keypad centre 76, Right 77, End 79, Down 80, PgDn 81,
 // Ins 82, Del 83, Shift+Tab 15; KEY_RESIZE a resize; any other code ignored.
+// Key codes from kKeypadCharacterBase on are the keypad's characters in its
+// application mode (ESC O p for 0 and so on), which curses is told to
+// deliver as that code plus the character; they become the character itself,
+// so that numbers can be typed on the keypad of any terminal.
 KeyEvent TranslateKey(bool function_key, unsigned code);
+
+inline constexpr int kKeypadCharacterBase = 0x1000;
 
 }  // namespace barnvent
 
