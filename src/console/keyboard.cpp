@@ -32,14 +32,14 @@ void Keyboard::TypeLine() {
     if (key == kKeyBackspace || key == 127) {
       if (!line.empty()) {
         line.pop_back();
-        console_.WriteText("\b \b");
+        EraseLastEcho();
       }
       continue;
     }
     if (key == kKeyEscape) {
       while (!line.empty()) {
         line.pop_back();
-        console_.WriteText("\b \b");
+        EraseLastEcho();
       }
       continue;
     }
@@ -51,6 +51,26 @@ void Keyboard::TypeLine() {
   console_.WriteText("\r\n");
   buffer_ = line + "\r\n";
   next_ = 0;
+}
+
+void Keyboard::EraseLastEcho() {
+  // The last character echoed stands just left of the cursor, or, when the
+  // echo wrapped (and perhaps scrolled the window), in the last column of the
+  // row above. A character scrolled out of the window is gone already.
+  int x = console_.CursorColumn();
+  int y = console_.CursorRow();
+  if (x > 1) {
+    --x;
+  } else if (y > 1) {
+    x = console_.WindowWidth();
+    --y;
+  } else {
+    return;
+  }
+  // Never the window's bottom-right cell, so the blank cannot scroll.
+  console_.MoveCursor(x, y);
+  console_.WriteChar(U' ');
+  console_.MoveCursor(x, y);
 }
 
 }  // namespace barnvent

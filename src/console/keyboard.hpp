@@ -35,6 +35,9 @@ class Keyboard {
   // printable characters are added (at most 126), Backspace removes the last
   // one, Esc the whole line, Enter ends it and moves to the next row.
   void TypeLine();
+  // Blanks the last echoed character on the screen and puts the cursor
+  // there, also when the echo had wrapped onto the next row.
+  void EraseLastEcho();
 
   Console& console_;
   std::string buffer_;

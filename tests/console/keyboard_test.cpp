@@ -4,8 +4,8 @@
 
 #include "console/endings.hpp"
 #include "console/prompts.hpp"
-#include "support/scripted_terminal.hpp"
 #include "support/screen_assert.hpp"
+#include "support/scripted_terminal.hpp"
 
 namespace barnvent {
 namespace {
@@ -35,9 +35,45 @@ TEST(Keyboard, TypedLineIsEchoedAndEditable) {
   EXPECT_TEXT(ui.console, 8, 2, " ");
   EXPECT_EQ(ui.console.CursorRow(), 3);
 
-  ui.terminal.Keys("99\x1b""7\r");
+  ui.terminal.Keys(
+      "99\x1b"
+      "7\r");
   EXPECT_EQ(ui.keyboard.ReadToken(), "7");
   EXPECT_TEXT(ui.console, 1, 3, "7  ");
+}
+
+// Backspace and Esc take the characters off the screen as well as off the
+// line, also those that wrapped (and scrolled the window) at its right edge.
+// The window is screen columns 31 to 40, rows 11 to 13; typing starts at
+// window column 7, so the fifth character wraps to the next row.
+TEST(Keyboard, ErasingAWrappedEntryRemovesItFromTheScreen) {
+  struct Case {
+    const char* name;
+    int start_row;  // window row where typing starts
+    const char* keys;
+    const char* token;
+    int row;            // screen row that holds what is left of the entry
+    const char* left;   // columns 37 to 40 of that row
+    int wrapped_row;    // screen row where the fifth character was
+    int cursor_column;  // window-relative cursor after Enter
+    int cursor_row;
+  } kCases[] = {
+      {"two backspaces after a wrap", 1, "12345\b\bx\r", "123x", 11, "123x", 12, 1, 3},
+      {"backspace back to the wrapped row's end", 1, "12345\b\b\b\r", "12", 11, "12  ", 12, 1, 2},
+      {"esc after a wrap that scrolled", 3, "12345\0339\r", "9", 12, "9   ", 13, 1, 3},
+  };
+  for (const Case& c : kCases) {
+    TestUi ui;
+    ui.console.SetWindow(31, 11, 40, 13);
+    ui.console.SetTextColour(14);
+    ui.console.MoveCursor(7, c.start_row);
+    ui.terminal.Keys(c.keys);
+    EXPECT_EQ(ui.keyboard.ReadToken(), c.token) << "case " << c.name;
+    EXPECT_TEXT(ui.console, 37, c.row, c.left, 14, 0) << "case " << c.name;
+    EXPECT_TEXT(ui.console, 31, c.wrapped_row, " ") << "case " << c.name;
+    EXPECT_EQ(ui.console.CursorColumn(), c.cursor_column) << "case " << c.name;
+    EXPECT_EQ(ui.console.CursorRow(), c.cursor_row) << "case " << c.name;
+  }
 }
 
 TEST(Keyboard, LineHoldsAtMost126Characters) {
