@@ -1,12 +1,30 @@
 #include "data/data_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
 #include "data/runtime_error.hpp"
 
 namespace barnvent {
+namespace {
+
+// Gives the new file `fd` the owner, group and permission bits of the old
+// file `name`, as writing over the old file in place would have kept them: a
+// file the user made read-only for others, or one that belongs to someone
+// else, stays so after a save. This is best effort: a new file whose owner
+// cannot be set (only the superuser may give a file away) is still saved.
+void KeepOwnerAndMode(FileSystem& fs, const std::string& name, int fd) {
+  struct stat old_file {};
+  if (fs.Lstat(name, &old_file) != 0 || !S_ISREG(old_file.st_mode)) return;
+  // Changing the owner can clear the set-user-ID and set-group-ID bits, so
+  // the mode is set after it.
+  fs.Fchown(fd, old_file.st_uid, old_file.st_gid);
+  fs.Fchmod(fd, old_file.st_mode & 07777);
+}
+
+}  // namespace
 
 std::string ReadDataFile(FileSystem& fs, const std::string& name) {
   const int fd = fs.Open(name, O_RDONLY, 0);
@@ -36,6 +54,7 @@ void ReplaceDataFile(FileSystem& fs, const std::string& name, std::string_view b
   const std::string temporary = name + ".tmp";
   const int fd = fs.Open(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (fd < 0) throw RuntimeError(LastSystemError(), name);
+  KeepOwnerAndMode(fs, name, fd);
 
   // The error number is taken before the clean-up calls, which may change it.
   const auto fail = [&](bool still_open) {

@@ -18,7 +18,9 @@ std::string ReadDataFile(FileSystem& fs, const std::string& name);
 // Makes `bytes` the content of the file `name`, creating it or replacing an
 // old one. The bytes go to a temporary file beside it ("<name>.tmp"), which is
 // flushed to the disk and then renamed over `name`, so that the folder holds
-// either the old file or the new one, whole, never a damaged mix.
+// either the old file or the new one, whole, never a damaged mix. The new file
+// keeps the old one's permission bits, and its owner and group where the
+// system allows it.
 // Throws RuntimeError(errno, name) when any step fails; the old file is then
 // left exactly as it was and the temporary file is removed.
 void ReplaceDataFile(FileSystem& fs, const std::string& name, std::string_view bytes);

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,6 +48,14 @@ int PosixFileSystem::SyncFolder() {
   errno = error;
   return result;
 }
+
+int PosixFileSystem::Lstat(const std::string& name, struct stat* info) {
+  return ::lstat(PathOf(name).c_str(), info);
+}
+
+int PosixFileSystem::Fchown(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
+
+int PosixFileSystem::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 
 std::optional<std::vector<std::string>> PosixFileSystem::ListFolder() {
   const std::string folder = folder_.empty() ? "." : folder_.string();

@@ -7,6 +7,7 @@
 #ifndef BARNVENT_DATA_FILE_SYSTEM_HPP_
 #define BARNVENT_DATA_FILE_SYSTEM_HPP_
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -33,6 +34,11 @@ class FileSystem {
   virtual int Unlink(const std::string& name) = 0;
   // Flushes the folder itself, so that a rename done in it lasts.
   virtual int SyncFolder() = 0;
+  // lstat(2) on `name`: a symbolic link is described itself, not followed.
+  virtual int Lstat(const std::string& name, struct stat* info) = 0;
+  // fchown(2) and fchmod(2) on a descriptor from Open.
+  virtual int Fchown(int fd, uid_t owner, gid_t group) = 0;
+  virtual int Fchmod(int fd, mode_t mode) = 0;
   // The names of the folder's entries ("." and ".." left out), or nothing
   // with errno set when the folder cannot be listed.
   virtual std::optional<std::vector<std::string>> ListFolder() = 0;
@@ -52,6 +58,9 @@ class PosixFileSystem : public FileSystem {
   int Rename(const std::string& from, const std::string& to) override;
   int Unlink(const std::string& name) override;
   int SyncFolder() override;
+  int Lstat(const std::string& name, struct stat* info) override;
+  int Fchown(int fd, uid_t owner, gid_t group) override;
+  int Fchmod(int fd, mode_t mode) override;
   std::optional<std::vector<std::string>> ListFolder() override;
 
  private:
