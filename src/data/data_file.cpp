@@ -4,11 +4,35 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <optional>
 
 #include "data/runtime_error.hpp"
 
 namespace barnvent {
 namespace {
+
+// As many links as the system itself follows before it gives up with ELOOP.
+constexpr int kMaxLinks = 40;
+
+// The file that writing to `name` changes: `name` itself, or, when `name` is
+// a symbolic link, the file at the end of its chain of links (which need not
+// exist yet). Renaming the new file over the link itself would put a plain
+// file in its place and leave the file it leads to, which the user meant to
+// save to, unchanged.
+std::string FileBehindLinks(FileSystem& fs, const std::string& name) {
+  std::filesystem::path file = name;
+  for (int links = 0;; ++links) {
+    struct stat entry {};
+    if (fs.Lstat(file.string(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return file.string();
+    if (links == kMaxLinks) throw RuntimeError(ELOOP, name);
+    const std::optional<std::string> target = fs.ReadLink(file.string());
+    if (!target) throw RuntimeError(LastSystemError(), name);
+    // A relative link leads from the folder that holds it; an absolute one
+    // replaces the whole path.
+    file = file.parent_path() / *target;
+  }
+}
 
 // Gives the new file `fd` the owner, group and permission bits of the old
 // file `name`, as writing over the old file in place would have kept them: a
@@ -51,10 +75,11 @@ std::string ReadDataFile(FileSystem& fs, const std::string& name) {
 }
 
 void ReplaceDataFile(FileSystem& fs, const std::string& name, std::string_view bytes) {
-  const std::string temporary = name + ".tmp";
+  const std::string file = FileBehindLinks(fs, name);
+  const std::string temporary = file + ".tmp";
   const int fd = fs.Open(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (fd < 0) throw RuntimeError(LastSystemError(), name);
-  KeepOwnerAndMode(fs, name, fd);
+  KeepOwnerAndMode(fs, file, fd);
 
   // The error number is taken before the clean-up calls, which may change it.
   const auto fail = [&](bool still_open) {
@@ -79,7 +104,7 @@ void ReplaceDataFile(FileSystem& fs, const std::string& name, std::string_view b
   }
   if (fs.Fsync(fd) != 0) fail(true);
   if (fs.Close(fd) != 0) fail(false);
-  if (fs.Rename(temporary, name) != 0) fail(false);
+  if (fs.Rename(temporary, file) != 0) fail(false);
   // The new file is in place whatever happens now; flushing the folder only
   // makes the rename survive a power cut, and some file systems cannot do it.
   fs.SyncFolder();

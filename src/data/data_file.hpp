@@ -20,7 +20,8 @@ std::string ReadDataFile(FileSystem& fs, const std::string& name);
 // flushed to the disk and then renamed over `name`, so that the folder holds
 // either the old file or the new one, whole, never a damaged mix. The new file
 // keeps the old one's permission bits, and its owner and group where the
-// system allows it.
+// system allows it. When `name` is a symbolic link, the file it leads to is
+// replaced and the link stays.
 // Throws RuntimeError(errno, name) when any step fails; the old file is then
 // left exactly as it was and the temporary file is removed.
 void ReplaceDataFile(FileSystem& fs, const std::string& name, std::string_view bytes);

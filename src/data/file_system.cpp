@@ -53,6 +53,21 @@ int PosixFileSystem::Lstat(const std::string& name, struct stat* info) {
   return ::lstat(PathOf(name).c_str(), info);
 }
 
+std::optional<std::string> PosixFileSystem::ReadLink(const std::string& name) {
+  // readlink(2) does not say how long the text is; a result that fills the
+  // whole buffer may have been cut, so the buffer grows until it does not.
+  std::string text(256, '\0');
+  for (;;) {
+    const ssize_t length = ::readlink(PathOf(name).c_str(), text.data(), text.size());
+    if (length < 0) return std::nullopt;
+    if (static_cast<std::size_t>(length) < text.size()) {
+      text.resize(static_cast<std::size_t>(length));
+      return text;
+    }
+    text.resize(text.size() * 2);
+  }
+}
+
 int PosixFileSystem::Fchown(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
 
 int PosixFileSystem::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }

@@ -36,6 +36,9 @@ class FileSystem {
   virtual int SyncFolder() = 0;
   // lstat(2) on `name`: a symbolic link is described itself, not followed.
   virtual int Lstat(const std::string& name, struct stat* info) = 0;
+  // The text of the symbolic link `name` (readlink(2)), or nothing with errno
+  // set.
+  virtual std::optional<std::string> ReadLink(const std::string& name) = 0;
   // fchown(2) and fchmod(2) on a descriptor from Open.
   virtual int Fchown(int fd, uid_t owner, gid_t group) = 0;
   virtual int Fchmod(int fd, mode_t mode) = 0;
@@ -59,6 +62,7 @@ class PosixFileSystem : public FileSystem {
   int Unlink(const std::string& name) override;
   int SyncFolder() override;
   int Lstat(const std::string& name, struct stat* info) override;
+  std::optional<std::string> ReadLink(const std::string& name) override;
   int Fchown(int fd, uid_t owner, gid_t group) override;
   int Fchmod(int fd, mode_t mode) override;
   std::optional<std::vector<std::string>> ListFolder() override;

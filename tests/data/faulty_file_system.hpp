@@ -78,6 +78,9 @@ class FaultyFileSystem : public FileSystem {
   int Unlink(const std::string& name) override { return real_.Unlink(name); }
   int SyncFolder() override { return real_.SyncFolder(); }
   int Lstat(const std::string& name, struct stat* info) override { return real_.Lstat(name, info); }
+  std::optional<std::string> ReadLink(const std::string& name) override {
+    return real_.ReadLink(name);
+  }
   int Fchown(int fd, uid_t owner, gid_t group) override { return real_.Fchown(fd, owner, group); }
   int Fchmod(int fd, mode_t mode) override { return real_.Fchmod(fd, mode); }
   std::optional<std::vector<std::string>> ListFolder() override { return real_.ListFolder(); }
