@@ -32,6 +32,10 @@ constexpr RealCase kRealCases[] = {
     {"small negative keeps its sign", -0.001, 6, 2, " -0.00"},
     {"six decimals", 0.05, 8, 6, "0.050000"},
     {"large value", 1e20, 0, 1, "100000000000000000000.0"},
+    {"double just above the half rounds up", 0.005, 0, 2, "0.01"},
+    {"double just below the half rounds down", 1.005, 0, 2, "1.00"},
+    {"negative whole tie", -0.5, 5, 0, "   -1"},
+    {"tie in the hours field", 1307.5, 5, 0, " 1308"},
 };
 
 TEST(NumberFormat, RealFollowsTheFixedFormat) {

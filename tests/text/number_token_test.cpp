@@ -20,7 +20,10 @@ constexpr RealCase kRealCases[] = {
     {"-", false, 0},         {"1e", false, 0},       {"1e+", false, 0},
     {"0x10", false, 0},      {"1.5.2", false, 0},    {"12a", false, 0},
     {"--1", false, 0},       {"inf", false, 0},      {"nan", false, 0},
-    {"1.e5", false, 0},      {" 1", false, 0},
+    {"1.e5", false, 0},      {" 1", false, 0},       {"+", false, 0},
+    {"+-1", false, 0},       {"-.5", false, 0},      {"1e5.5", false, 0},
+    {"1e2e3", false, 0},     {"00.50", true, 0.5},   {"1E-05", true, 1e-5},
+    {"-007.5", true, -7.5},  {"1.8e308", false, 0},  {"-1e999", false, 0},
 };
 
 TEST(NumberToken, RealTokenRules) {
