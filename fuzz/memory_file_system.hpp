@@ -5,6 +5,7 @@
 #define BARNVENT_FUZZ_MEMORY_FILE_SYSTEM_HPP_
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -89,6 +90,28 @@ class MemoryFileSystem : public FileSystem {
   }
 
   int SyncFolder() override { return 0; }
+
+  // Every file is a plain file, read and written by all; there are no links.
+  int Lstat(const std::string& name, struct stat* info) override {
+    if (files_.count(name) == 0) {
+      errno = ENOENT;
+      return -1;
+    }
+    *info = {};
+    info->st_mode = S_IFREG | 0666;
+    info->st_size = static_cast<off_t>(files_[name].size());
+    return 0;
+  }
+
+  std::optional<std::string> ReadLink(const std::string& /*name*/) override {
+    errno = EINVAL;
+    return std::nullopt;
+  }
+
+  int Fchown(int fd, uid_t /*owner*/, gid_t /*group*/) override {
+    return Find(fd) == nullptr ? -1 : 0;
+  }
+  int Fchmod(int fd, mode_t /*mode*/) override { return Find(fd) == nullptr ? -1 : 0; }
 
   std::optional<std::vector<std::string>> ListFolder() override {
     std::vector<std::string> names;
