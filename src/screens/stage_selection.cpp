@@ -15,7 +15,7 @@ namespace {
 constexpr int kAnswerColumn = 32;
 constexpr int kAnswerRow = 15;
 // Where the number question starts, five columns right of the answer field.
-constexpr int kQuestionColumn = 37;
+constexpr int kQuestionColumn = kAnswerColumn + 5;
 constexpr int kQuestionWidth = 38;
 
 constexpr int kTitleColour = 15;
