@@ -6,7 +6,7 @@ namespace barnvent {
 
 namespace {
 
-constexpr double kSeaLevelPressure = 101.325;  // kPa
+constexpr double kSeaLevelPressure = 101.325;   // kPa
 constexpr double kGasConstantDryAir = 287.055;  // J/(kg K)
 constexpr double kKelvinAtZero = 273.15;
 constexpr double kVapourFactor = 1.6078;
@@ -39,12 +39,10 @@ double SiteAirPressure(double elevation) {
   return (c - b) - a;
 }
 
-double MoistAirDensity(double temperature, double humidity_ratio,
-                       double pressure) {
+double MoistAirDensity(double temperature, double humidity_ratio, double pressure) {
   const double tk = temperature + kKelvinAtZero;
-  const double v = ((kGasConstantDryAir * tk) *
-                    (kVapourFactor * humidity_ratio + 1.0)) /
-                   (pressure * 1000.0);
+  const double v =
+      ((kGasConstantDryAir * tk) * (kVapourFactor * humidity_ratio + 1.0)) / (pressure * 1000.0);
   return 1.0 / v;
 }
 

@@ -16,8 +16,7 @@ double SiteAirPressure(double elevation);
 // Mass of dry air per m3 of moist air, kg/m3, at `temperature` C, with
 // `humidity_ratio` kg of water per kg of dry air, at `pressure` kPa.
 // REQUIRES: temperature > -273.15.
-double MoistAirDensity(double temperature, double humidity_ratio,
-                       double pressure);
+double MoistAirDensity(double temperature, double humidity_ratio, double pressure);
 
 // The highest elevation, m, at which SiteAirPressure is still above 0; every
 // elevation above it gives a pressure of 0 or less, for which no air density

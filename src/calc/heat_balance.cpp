@@ -17,13 +17,12 @@ double BalanceTemperature(const DesignData& d, double t, double q) {
 void ComputeBalanceTemperatures(DesignData& d) {
   d.BalanceTemp.FillAll(0.0);
   d.AtmPressure = SiteAirPressure(d.Elevation);
-  d.AirDensity =
-      MoistAirDensity(d.SetPoint[d.StageCount / 2], kHumidityRatio, d.AtmPressure);
+  d.AirDensity = MoistAirDensity(d.SetPoint[d.StageCount / 2], kHumidityRatio, d.AtmPressure);
   for (int i = 1; i <= d.StageCount - 1; ++i) {
-    d.BalanceTemp[i][i] = BalanceTemperature(
-        d, d.SetPoint[i], d.StageFlow[kDesignPressureLevel][i]);
-    d.BalanceTemp[i][i + 1] = BalanceTemperature(
-        d, d.SetPoint[i], d.StageFlow[kDesignPressureLevel][i + 1]);
+    d.BalanceTemp[i][i] =
+        BalanceTemperature(d, d.SetPoint[i], d.StageFlow[kDesignPressureLevel][i]);
+    d.BalanceTemp[i][i + 1] =
+        BalanceTemperature(d, d.SetPoint[i], d.StageFlow[kDesignPressureLevel][i + 1]);
   }
 }
 

@@ -15,9 +15,9 @@ double FractionColderThan(DesignData& d, double t) {
   if (t <= bound[1]) result = d.HoursBelow / kHoursPerYear;
   for (int k = 2; k <= 14; ++k) {
     if (bound[k - 1] < t && t <= bound[k]) {
-      result = (d.BinHours[k][c] * ((t - bound[k - 1]) / (bound[k] - bound[k - 1])) +
-                d.HoursBelow) /
-               kHoursPerYear;
+      result =
+          (d.BinHours[k][c] * ((t - bound[k - 1]) / (bound[k] - bound[k - 1])) + d.HoursBelow) /
+          kHoursPerYear;
     }
     d.HoursBelow = d.BinHours[k][c] + d.HoursBelow;
   }

@@ -57,8 +57,7 @@ void ComputePowerAndVer(DesignData& d) {
   if (all_defined) d.AveragePower = IfFinite(SeasonAverage(d, power));
 
   d.AverageVer = std::nullopt;
-  if (d.AverageFlow.has_value() && d.AveragePower.has_value() &&
-      *d.AveragePower != 0.0) {
+  if (d.AverageFlow.has_value() && d.AveragePower.has_value() && *d.AveragePower != 0.0) {
     d.AverageVer = IfFinite(*d.AverageFlow / *d.AveragePower);
   }
 }
@@ -66,8 +65,7 @@ void ComputePowerAndVer(DesignData& d) {
 void ComputeCostAndDuty(DesignData& d) {
   d.YearlyCost = std::nullopt;
   if (d.AveragePower.has_value()) {
-    d.YearlyCost =
-        IfFinite((kHoursPerYear * *d.AveragePower) * d.ElectricityCost);
+    d.YearlyCost = IfFinite((kHoursPerYear * *d.AveragePower) * d.ElectricityCost);
   }
 
   d.OverallDuty = std::nullopt;

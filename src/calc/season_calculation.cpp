@@ -31,8 +31,7 @@ bool CanCalculateSeason(const DesignData& d) {
   // The negated test also refuses a NaN pressure.
   if (!(SiteAirPressure(d.Elevation) > 0.0)) return false;
   for (int j = 1; j <= d.StageCount; ++j) {
-    if (!std::isfinite(d.StageFlow[kDesignPressureLevel][j]) ||
-        !std::isfinite(d.StageVer[j])) {
+    if (!std::isfinite(d.StageFlow[kDesignPressureLevel][j]) || !std::isfinite(d.StageVer[j])) {
       return false;
     }
   }

@@ -28,9 +28,8 @@ void ComputeStage(DesignData& d, int s) {
       power_defined = false;
       continue;
     }
-    power = power + (static_cast<double>(d.FanCount[k][s]) *
-                     d.FanFlow[kDesignPressureLevel][k]) /
-                        ver;
+    power =
+        power + (static_cast<double>(d.FanCount[k][s]) * d.FanFlow[kDesignPressureLevel][k]) / ver;
   }
 
   if (!power_defined) {

@@ -67,4 +67,3 @@ bool AskYesNo(Console& console, ConsoleShared& shared) {
 }
 
 }  // namespace barnvent
-

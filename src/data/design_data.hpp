@@ -60,7 +60,7 @@ struct StagePlan {
   std::int16_t StageCount = 0;                 // stages in use, 0 before any choice
   std::int16_t CurrentStage = 1;               // stage being filled in
   Table2<double, 1, 3, 1, 6> StageFlow;        // [p][s], m3/s
-  Table<double, 1, 6> StageVer;                // [s], m3/s per kW at 12.5 Pa; 0 until a stage has fans
+  Table<double, 1, 6> StageVer;  // [s], m3/s per kW at 12.5 Pa; 0 until a stage has fans
 };
 
 struct SetPoints {
@@ -79,9 +79,9 @@ struct SeasonResult {
   Table<std::optional<double>, 1, 6> StagePower;
   std::int16_t SetPointCount = 0;
   std::int16_t RangeCount = 0;
-  double AtmPressure = 0.0;  // kPa
-  double AirDensity = 0.0;   // kg dry air per m3
-  double HoursBelow = 0.0;   // working accumulator of the range step
+  double AtmPressure = 0.0;            // kPa
+  double AirDensity = 0.0;             // kg dry air per m3
+  double HoursBelow = 0.0;             // working accumulator of the range step
   std::optional<double> AverageFlow;   // m3/s
   std::optional<double> AveragePower;  // kW
   std::optional<double> AverageVer;    // m3/s per kW

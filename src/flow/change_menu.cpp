@@ -34,7 +34,8 @@ void ChangeMenu(Ui& ui) {
 
     con.SetWindow(38, 22, 79, 23);
     con.SetTextColour(4);
-    WriteQuestion(ui, "  Next you can change design parameters", "        Changes <c> or Quit <q>? ");
+    WriteQuestion(ui, "  Next you can change design parameters",
+                  "        Changes <c> or Quit <q>? ");
     if (AskKeyChoice(con, d, {"CQ"}) == 'Q') {
       SaveChangedData(ui);
       return;

@@ -34,8 +34,7 @@ void OpenBox(Ui& ui, int x1, int y1, int x2, int y2, int frame_colour, int band_
   ui.d.BoxX2 = x2;
   ui.d.BoxY2 = y2;
   ui.d.WindowTitle = title;
-  OpenTitledBox(ui.con, x1, y1, x2, y2, frame_colour, band_colour, body_colour,
-                ui.d.WindowTitle);
+  OpenTitledBox(ui.con, x1, y1, x2, y2, frame_colour, band_colour, body_colour, ui.d.WindowTitle);
 }
 
 // Draws the window and reads into `field` until `accepted` holds. A value
@@ -79,8 +78,8 @@ void ShowChangeNotice(Ui& ui, int x1, int y1, int x2, int y2) {
 }
 
 void AskElevation(Ui& ui) {
-  static constexpr ParamWindow kWindow{
-      2, 1, 19, 8, 11, 3, 1, "elevation in m!", "elevation", "is:      ", 9};
+  static constexpr ParamWindow kWindow{2,           1,           19, 8, 11, 3, 1, "elevation in m!",
+                                       "elevation", "is:      ", 9};
   // Above MaxElevation the site pressure is 0 or less and no air density
   // exists, so such an elevation is refused like one below -500.
   AskParam(ui, kWindow, ui.d.Elevation,
@@ -88,12 +87,14 @@ void AskElevation(Ui& ui) {
 }
 
 void AskUA(Ui& ui) {
-  static constexpr ParamWindow kWindow{22, 1, 39, 8, 10, 0, 2, "UA in W/K", "UA value", "is:     ", 9};
+  static constexpr ParamWindow kWindow{22, 1,           39,         8,          10, 0,
+                                       2,  "UA in W/K", "UA value", "is:     ", 9};
   AskParam(ui, kWindow, ui.d.UA, [](double v) { return v > 0.0; });
 }
 
 void AskFP(Ui& ui) {
-  static constexpr ParamWindow kWindow{42, 1, 59, 8, 14, 7, 4, "FP in W/K", "FP value", "is:     ", 9};
+  static constexpr ParamWindow kWindow{42, 1,           59,         8,          14, 7,
+                                       4,  "FP in W/K", "FP value", "is:     ", 9};
   AskParam(ui, kWindow, ui.d.FP, [](double v) { return v >= 0.0; });
 }
 
@@ -141,8 +142,7 @@ void ChangeBuildingParams(Ui& ui) {
       continue;
     }
     ui.con.MoveCursor(2, 2);
-    ui.con.WriteText(
-        "Do you want to change the coefficients for sensible heat production <y/n>? ");
+    ui.con.WriteText("Do you want to change the coefficients for sensible heat production <y/n>? ");
     if (AskKeyChoice(ui.con, ui.d, {"YN"}) == 'N') return;
     ShowChangeNotice(ui, 15, 22, 65, 25);
     AskHeatCoefficients(ui);

@@ -112,8 +112,7 @@ void EnterOwnData(Ui& ui) {
   for (int b = 1; b <= kBins; ++b) {
     WriteAt(con, 36, 5 + b, RangeText(d, b) + FormatReal(d.BinHours[b][kOwnLocation], 15, 0));
   }
-  WriteAt(con, 3, 23,
-          "   Enter <y> to use these data for your design, <n> to enter new data ");
+  WriteAt(con, 3, 23, "   Enter <y> to use these data for your design, <n> to enter new data ");
   if (!AskYesNo(con, d)) {
     // Set before any number is typed, so that hours half entered are still
     // offered for saving.
@@ -121,7 +120,8 @@ void EnterOwnData(Ui& ui) {
     WriteAt(con, 3, 23,
             " Enter the hours in each range at the location of the cursor, then <return>");
     WriteAt(con, 36, 5, kHeading);
-    for (int b = 1; b <= kBins; ++b) WriteAt(con, 36, 5 + b, RangeText(d, b) + std::string(20, ' '));
+    for (int b = 1; b <= kBins; ++b)
+      WriteAt(con, 36, 5 + b, RangeText(d, b) + std::string(20, ' '));
     for (int b = 1; b <= kBins; ++b) {
       // A refused negative entry is not wiped: the hours are typed again over
       // it, from the same column.

@@ -16,8 +16,8 @@ std::string FormatReal(double value, int width, int decimals) {
   // exact ties to the even neighbour instead of away from zero.
   static constexpr int kExact = 1100;
   char buffer[1500];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::fixed, kExact);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, kExact);
   std::string digits(buffer, result.ptr);
   const std::size_t point = digits.find('.');
   std::string whole = digits.substr(0, point);
@@ -47,9 +47,7 @@ std::string FormatReal(double value, int width, int decimals) {
   return PadLeft(text, width);
 }
 
-std::string FormatInteger(long value, int width) {
-  return PadLeft(std::to_string(value), width);
-}
+std::string FormatInteger(long value, int width) { return PadLeft(std::to_string(value), width); }
 
 std::string PadLeft(std::string_view text, int width) {
   std::string out;

@@ -20,9 +20,7 @@ std::optional<double> ParseReal(std::string_view token);
 std::optional<std::int16_t> ParseInteger(std::string_view token);
 
 // True for the characters that separate tokens: every code of 32 or less.
-inline bool IsTokenSeparator(char c) {
-  return static_cast<unsigned char>(c) <= 32;
-}
+inline bool IsTokenSeparator(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 }  // namespace barnvent
 

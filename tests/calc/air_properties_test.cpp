@@ -27,9 +27,7 @@ TEST(SiteAirPressure, FollowsTheElevationFit) {
   }
 }
 
-TEST(SiteAirPressure, IsExactlySeaLevelPressureAtZero) {
-  EXPECT_EQ(SiteAirPressure(0.0), 101.325);
-}
+TEST(SiteAirPressure, IsExactlySeaLevelPressureAtZero) { EXPECT_EQ(SiteAirPressure(0.0), 101.325); }
 
 TEST(MoistAirDensity, ComesFromTheIdealGasVolume) {
   // 1 / ((287.055 * 293.15) * (1.6078 * 0.01 + 1) / 101325) = 1.185044.

@@ -41,8 +41,7 @@ const BalanceCase kBalanceCases[] = {
 TEST(BalanceTemperature, SolvesTheHeatBalance) {
   const DesignData d = ExampleBarn();
   for (const BalanceCase& c : kBalanceCases) {
-    EXPECT_NEAR(BalanceTemperature(d, c.set_point, c.flow), c.expected, 5e-6)
-        << "case " << c.name;
+    EXPECT_NEAR(BalanceTemperature(d, c.set_point, c.flow), c.expected, 5e-6) << "case " << c.name;
   }
 }
 
@@ -59,8 +58,7 @@ TEST(BalanceTemperature, ZeroHeatProductionGivesTheSetPoint) {
       {"no flow", 8.0, 0.0},
   };
   for (const Case& c : cases) {
-    EXPECT_DOUBLE_EQ(BalanceTemperature(d, c.set_point, c.flow), c.set_point)
-        << "case " << c.name;
+    EXPECT_DOUBLE_EQ(BalanceTemperature(d, c.set_point, c.flow), c.set_point) << "case " << c.name;
   }
 }
 
@@ -84,7 +82,7 @@ struct DensityCase {
 };
 
 const DensityCase kDensityCases[] = {
-    {"two stages use set point 1", 2, 1}, {"three stages use set point 1", 3, 1},
+    {"two stages use set point 1", 2, 1},  {"three stages use set point 1", 3, 1},
     {"four stages use set point 2", 4, 2}, {"five stages use set point 2", 5, 2},
     {"six stages use set point 3", 6, 3},
 };

@@ -37,12 +37,9 @@ struct FractionCase {
 
 const FractionCase kEvenCases[] = {
     {"below the first bound", -30.0, 0.1},  // the whole first bin counts
-    {"at the first bound", -10.0, 0.1},
-    {"at a bin's upper bound", 10.0, 0.5},
-    {"halfway into bin 6", 12.5, 0.55},
-    {"80 % into bin 6", 14.0, 0.58},
-    {"at the last bound", 55.0, 1.0},
-    {"above the last bound", 60.0, 1.0},
+    {"at the first bound", -10.0, 0.1},    {"at a bin's upper bound", 10.0, 0.5},
+    {"halfway into bin 6", 12.5, 0.55},    {"80 % into bin 6", 14.0, 0.58},
+    {"at the last bound", 55.0, 1.0},      {"above the last bound", 60.0, 1.0},
 };
 
 TEST(FractionColderThan, CountsWholeBinsAndAShareOfTheOneContainingT) {
@@ -127,8 +124,7 @@ TEST(ComputeRangeProbabilities, DifferencesOfFractionsAtTheRangeBounds) {
     EXPECT_EQ(d.RangeCount, 2 * c.stages - 1) << "case " << c.name;
     double sum = 0.0;
     for (int r = 1; r <= 15; ++r) {
-      const double expected =
-          r <= static_cast<int>(c.expected.size()) ? c.expected[r - 1] : 0.0;
+      const double expected = r <= static_cast<int>(c.expected.size()) ? c.expected[r - 1] : 0.0;
       EXPECT_NEAR(d.RangeProbability[r], expected, 1e-12) << "case " << c.name << " r " << r;
       sum += d.RangeProbability[r];
     }

@@ -70,8 +70,7 @@ TEST(SeasonAverages, WeightTheStagesByTheRangeProbabilities) {
       ASSERT_TRUE(d.StagePower[static_cast<int>(j)].has_value()) << "case " << name;
       EXPECT_NEAR(*d.StagePower[static_cast<int>(j)], c.power[j - 1], 5e-8) << "case " << name;
     }
-    ASSERT_TRUE(d.AverageFlow && d.AveragePower && d.AverageVer && d.YearlyCost &&
-                d.OverallDuty)
+    ASSERT_TRUE(d.AverageFlow && d.AveragePower && d.AverageVer && d.YearlyCost && d.OverallDuty)
         << "case " << name;
     EXPECT_NEAR(*d.AverageFlow, c.flow, 1e-12) << "case " << name;
     EXPECT_NEAR(*d.AveragePower, c.average_power, 5e-8) << "case " << name;
@@ -98,9 +97,9 @@ TEST(SeasonAverage, SumsOnlyTheRangesInUse) {
 struct LimitCase {
   const char* name;
   std::vector<double> probability;
-  double flow;          // expected AverageFlow
-  double ver;           // expected AverageVer
-  double duty;          // expected OverallDuty
+  double flow;  // expected AverageFlow
+  double ver;   // expected AverageVer
+  double duty;  // expected OverallDuty
 };
 
 const LimitCase kLimitCases[] = {
@@ -135,8 +134,8 @@ TEST(SeasonAverages, EqualVersGiveThatVer) {
 
 TEST(SeasonAverages, NegativeProbabilityEntersUnchanged) {
   // 0.5 + 0.1 x 2.5 - 0.02 x 4 + 0.12 x 7 + 0.3 x 10 = 4.51.
-  DesignData d = Build({"negative", {1.0, 4.0, 10.0}, {10.0, 12.0, 15.0},
-                        {0.5, 0.1, -0.02, 0.12, 0.3}, 0.08});
+  DesignData d =
+      Build({"negative", {1.0, 4.0, 10.0}, {10.0, 12.0, 15.0}, {0.5, 0.1, -0.02, 0.12, 0.3}, 0.08});
   RunSteps(d);
   ASSERT_TRUE(d.AverageFlow.has_value());
   EXPECT_NEAR(*d.AverageFlow, 4.51, 1e-12);
@@ -168,32 +167,56 @@ const UndefinedCase kUndefinedCases[] = {
     {"stage without fans below the last",
      {"", {1.0, 0.0, 10.0}, {10.0, 0.0, 15.0}, {0.5, 0.05, 0.03, 0.12, 0.3}, 0.08},
      {0.1, 0.0, 10.0 / 15.0},
-     true, true, true, true, true},
+     true,
+     true,
+     true,
+     true,
+     true},
     // Only stage 1 runs and it has no fans: no average power to divide by.
     {"no power all year",
      {"", {0.0, 4.0, 10.0}, {0.0, 12.0, 15.0}, {1.0, 0.0, 0.0, 0.0, 0.0}, 0.08},
      {0.0, 4.0 / 12.0, 10.0 / 15.0},
-     true, true, false, true, true},
+     true,
+     true,
+     false,
+     true,
+     true},
     // The last stage has no air flow: no duty factor.
     {"last stage without fans",
      {"", {1.0, 4.0, 0.0}, {10.0, 12.0, 0.0}, {0.5, 0.05, 0.03, 0.12, 0.3}, 0.08},
      {0.1, 4.0 / 12.0, 0.0},
-     true, true, true, true, false},
+     true,
+     true,
+     true,
+     true,
+     false},
     // A stage draws air but has no VER (a catalogue VER of 0 or less): its
     // power, and with it the average power, VER and cost, have no value.
     {"air flow without a VER",
      {"", {1.0, 4.0, 10.0}, {10.0, 0.0, 15.0}, {0.5, 0.05, 0.03, 0.12, 0.3}, 0.08},
      {0.1, std::nullopt, 10.0 / 15.0},
-     true, false, false, false, true},
+     true,
+     false,
+     false,
+     false,
+     true},
     {"air flow with a negative VER",
      {"", {1.0, 4.0, 10.0}, {10.0, 12.0, -3.0}, {0.5, 0.05, 0.03, 0.12, 0.3}, 0.08},
      {0.1, 4.0 / 12.0, std::nullopt},
-     true, false, false, false, true},
+     true,
+     false,
+     false,
+     false,
+     true},
     // A VER so small that the power overflows.
     {"power too large for a double",
      {"", {1e300, 4.0, 10.0}, {1e-300, 12.0, 15.0}, {0.5, 0.05, 0.03, 0.12, 0.3}, 0.08},
      {std::nullopt, 4.0 / 12.0, 10.0 / 15.0},
-     true, false, false, false, true},
+     true,
+     false,
+     false,
+     false,
+     true},
 };
 
 TEST(SeasonAverages, UndefinedFiguresAreEmptyNeverNanOrInfinite) {

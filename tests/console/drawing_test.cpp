@@ -73,9 +73,9 @@ TEST(OpenTitledBox, TitleColumnFollowsItsLength) {
     int length;
     int screen_column;
   } const kCases[] = {
-      {"as long as x2 - x1", 17, 3},   // band column 2
-      {"two longer", 19, 2},           // band column 1
-      {"short", 5, 9},                 // ((17 - 5) / 2) + 2 = 8 in the band
+      {"as long as x2 - x1", 17, 3},  // band column 2
+      {"two longer", 19, 2},          // band column 1
+      {"short", 5, 9},                // ((17 - 5) / 2) + 2 = 8 in the band
   };
   for (const Case& c : kCases) {
     Screen s;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/scripted_terminal.hpp"
 #include "support/screen_assert.hpp"
+#include "support/scripted_terminal.hpp"
 
 namespace barnvent {
 namespace {
@@ -70,8 +70,7 @@ TEST(AskYesNo, AcceptsEitherCaseKeepsTheKeyAndIgnoresOthers) {
     const char* keys;
     bool yes;
     char last_key;
-  } const kCases[] = {{"y", true, 'y'}, {"Y", true, 'Y'}, {"n", false, 'n'},
-                      {"xq N", false, 'N'}};
+  } const kCases[] = {{"y", true, 'y'}, {"Y", true, 'Y'}, {"n", false, 'n'}, {"xq N", false, 'N'}};
   for (const Case& c : kCases) {
     TestUi ui;
     ui.console.WriteText("abcdefgh");

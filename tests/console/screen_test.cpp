@@ -66,7 +66,7 @@ TEST(Screen, InvalidWindowAndOutsideMoveChangeNothing) {
     const char* name;
     int x1, y1, x2, y2;
   } const kCases[] = {
-      {"x1 > x2", 10, 1, 9, 5}, {"y1 > y2", 1, 6, 5, 5},  {"x1 below 1", 0, 1, 5, 5},
+      {"x1 > x2", 10, 1, 9, 5},   {"y1 > y2", 1, 6, 5, 5},  {"x1 below 1", 0, 1, 5, 5},
       {"y1 below 1", 1, 0, 5, 5}, {"x2 > 80", 1, 1, 81, 5}, {"y2 > 25", 1, 1, 5, 26},
   };
   for (const Case& c : kCases) {

@@ -27,9 +27,9 @@ void Enter(TmuxSession& session, const std::string& text) {
 // One first pass that edits fan model a, up to the question whether the
 // changed fan data are to be saved.
 void RunToFanSaveQuestion(TmuxSession& session) {
-  for (const char* intro : {"WELCOME TO THE DUTY FACTOR CALCULATION PROGRAM",
-                            "You will also need data related to thermal",
-                            "There are no provisions for HELP."}) {
+  for (const char* intro :
+       {"WELCOME TO THE DUTY FACTOR CALCULATION PROGRAM",
+        "You will also need data related to thermal", "There are no provisions for HELP."}) {
     ASSERT_TRUE(session.WaitForText(intro)) << session.Capture().Dump();
     session.Type(" ");
   }

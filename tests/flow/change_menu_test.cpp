@@ -142,7 +142,8 @@ TEST_F(ChangeGroupTest, EachGroupChangesOnlyItsOwnValues) {
          k.Line("12").Keys("n");
        },
        {false, false, true, true}},
-      {"set points", [](auto& k) { k.Keys("cs").Line("11").Line("16").Keys("n"); },
+      {"set points",
+       [](auto& k) { k.Keys("cs").Line("11").Line("16").Keys("n"); },
        {false, false, false, true}},
   };
   for (const Case& c : kCases) {

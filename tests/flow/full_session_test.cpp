@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "flow/main_sequence.hpp"
-#include "support/scripted_terminal.hpp"
 #include "support/screen_assert.hpp"
+#include "support/scripted_terminal.hpp"
 #include "support/temp_dir.hpp"
 #include "text/number_format.hpp"
 
@@ -128,7 +128,7 @@ const std::function<void(ScriptedTerminal&)> kSteps[] = {
       // changed, and the figures stay those of the shipped file.
       k.Keys("a").Line("0.59").Line("0.51").Line("0.42");
       k.Line("4.72").Line("3.98").Line("3.19").Keys("n");
-      k.Keys("a");  // leaves the guidance; the stage dialogue must not see it
+      k.Keys("a");                        // leaves the guidance; the stage dialogue must not see it
       k.Line("b3").Line("c2").Line("n");  // stage 1: 3 of b, 2 of c
       k.Line("e2").Line("n");             // stage 2: 2 of e more
       k.Line("g2").Line("n");             // stage 3: 2 of g more
@@ -146,11 +146,11 @@ const std::function<void(ScriptedTerminal&)> kSteps[] = {
     [](ScriptedTerminal& k) { k.Keys("cs").Line("8").Line("16").Keys("n"); },
     [](ScriptedTerminal& k) { k.Keys("cwcy"); },
     [](ScriptedTerminal& k) {
-      k.Keys("cf").Keys("x");              // the guidance and its key
-      k.Line("d2").Line("n");              // stage 1: 2 of d
-      k.Line("g1").Line("n");              // stage 2: 1 of g more
+      k.Keys("cf").Keys("x");  // the guidance and its key
+      k.Line("d2").Line("n");  // stage 1: 2 of d
+      k.Line("g1").Line("n");  // stage 2: 1 of g more
       for (int s = 3; s <= 6; ++s) k.Line("n");
-      k.Line("16").Keys("n");              // the one set point
+      k.Line("16").Keys("n");  // the one set point
     },
     [](ScriptedTerminal& k) {
       k.Keys("cb");
@@ -291,8 +291,7 @@ TEST_F(FullSessionTest, QuitSavesOnlyTheDataTheUserAgreedTo) {
   EXPECT_EQ(dir_.Read("Bin_Temp.Dat"), Shipped("Bin_Temp.Dat"));
   // The run ends on a cleared screen.
   for (int row = 1; row <= 25; ++row) {
-    EXPECT_TRUE(testing::TextAt(t->console, 1, row, std::string(80, ' '), 7, 0))
-        << "row " << row;
+    EXPECT_TRUE(testing::TextAt(t->console, 1, row, std::string(80, ' '), 7, 0)) << "row " << row;
   }
 }
 

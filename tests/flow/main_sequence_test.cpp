@@ -9,8 +9,8 @@
 
 #include "console/endings.hpp"
 #include "data/runtime_error.hpp"
-#include "support/scripted_terminal.hpp"
 #include "support/screen_assert.hpp"
+#include "support/scripted_terminal.hpp"
 #include "support/temp_dir.hpp"
 
 namespace barnvent {
@@ -63,16 +63,41 @@ TEST_F(RunBarnventTest, FileFailuresEndTheRunAfterTheIntroduction) {
     const char* place;
     bool bins_read, own_read;
   } const kCases[] = {
-      {"Bin_Temp.Dat missing", {"OthrTemp.Dat", "Fan_VER.Dat"}, nullptr, 2, "Bin_Temp.Dat", false,
+      {"Bin_Temp.Dat missing",
+       {"OthrTemp.Dat", "Fan_VER.Dat"},
+       nullptr,
+       2,
+       "Bin_Temp.Dat",
+       false,
        false},
-      {"OthrTemp.Dat missing", {"Bin_Temp.Dat", "Fan_VER.Dat"}, nullptr, 2, "OthrTemp.Dat", true,
+      {"OthrTemp.Dat missing",
+       {"Bin_Temp.Dat", "Fan_VER.Dat"},
+       nullptr,
+       2,
+       "OthrTemp.Dat",
+       true,
        false},
-      {"only Fan_VER.Dat missing", {"Bin_Temp.Dat", "OthrTemp.Dat"}, nullptr, 2, "Fan_VER.Dat",
-       true, true},
-      {"bad number in Bin_Temp.Dat", {"OthrTemp.Dat", "Fan_VER.Dat"}, "Bin_Temp.Dat", 106,
-       "Bin_Temp.Dat", true, false},
-      {"bad number in Fan_VER.Dat", {"Bin_Temp.Dat", "OthrTemp.Dat"}, "Fan_VER.Dat", 106,
-       "Fan_VER.Dat", true, true},
+      {"only Fan_VER.Dat missing",
+       {"Bin_Temp.Dat", "OthrTemp.Dat"},
+       nullptr,
+       2,
+       "Fan_VER.Dat",
+       true,
+       true},
+      {"bad number in Bin_Temp.Dat",
+       {"OthrTemp.Dat", "Fan_VER.Dat"},
+       "Bin_Temp.Dat",
+       106,
+       "Bin_Temp.Dat",
+       true,
+       false},
+      {"bad number in Fan_VER.Dat",
+       {"Bin_Temp.Dat", "OthrTemp.Dat"},
+       "Fan_VER.Dat",
+       106,
+       "Fan_VER.Dat",
+       true,
+       true},
   };
   for (const Case& c : kCases) {
     for (const char* name : kDataFiles) std::filesystem::remove(dir_ / name);
@@ -136,19 +161,19 @@ TEST_F(RunBarnventTest, FirstInputIsTheElevationOverTheChangeNotice) {
 TEST_F(RunBarnventTest, FirstPassRunsTheScreensInOrderAndEndsAfterTheChangeMenu) {
   for (const char* name : kDataFiles) CopyShipped(name);
   testing::ScriptedTerminal& keys = t_.terminal;
-  keys.Keys("123");                                                    // introduction
-  keys.Line("250").Line("1200").Line("35").Line("0.08");               // four windows
-  keys.Line("1500").Line("-20").Line("0.5");                           // coefficients
-  keys.Keys("nn");                                                     // letter menu
-  keys.Keys("n");                                                      // fan editor
-  keys.Keys("g");                                                      // guidance
-  keys.Line("a").Line("2").Line("n");                                  // stage 1
-  keys.Line("b").Line("2").Line("n");                                  // stage 2
-  keys.Line("n").Line("n").Line("n").Line("n");                        // stages 3 to 6
-  keys.Line("15");                                                     // set point
-  keys.Keys("n");                                                      // no alteration
-  keys.Keys("ay");                                                     // city a, confirmed
-  keys.Keys("q");                                                      // change menu
+  keys.Keys("123");                                       // introduction
+  keys.Line("250").Line("1200").Line("35").Line("0.08");  // four windows
+  keys.Line("1500").Line("-20").Line("0.5");              // coefficients
+  keys.Keys("nn");                                        // letter menu
+  keys.Keys("n");                                         // fan editor
+  keys.Keys("g");                                         // guidance
+  keys.Line("a").Line("2").Line("n");                     // stage 1
+  keys.Line("b").Line("2").Line("n");                     // stage 2
+  keys.Line("n").Line("n").Line("n").Line("n");           // stages 3 to 6
+  keys.Line("15");                                        // set point
+  keys.Keys("n");                                         // no alteration
+  keys.Keys("ay");                                        // city a, confirmed
+  keys.Keys("q");                                         // change menu
   ASSERT_NO_THROW(RunBarnvent(ui_));
   EXPECT_EQ(keys.keys_left(), 0u);
   const DesignData& d = t_.d;

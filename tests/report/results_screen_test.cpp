@@ -51,10 +51,10 @@ TEST(ResultsScreen, BoxCornersFollowTheNumberOfStages) {
   struct Case {
     const char* name;
     DesignData d;
-    int x1, y1;        // box 1, top left
-    int box2_top;      // box 2 frame from this row to row 10
-    int box3_bottom;   // box 3 frame from row 10 to this row
-    int box4_bottom;   // box 4 frame from row 11 to this row
+    int x1, y1;       // box 1, top left
+    int box2_top;     // box 2 frame from this row to row 10
+    int box3_bottom;  // box 3 frame from row 10 to this row
+    int box4_bottom;  // box 4 frame from row 11 to this row
     int title_x, title_y;
   } const kCases[] = {
       {"two stages", TwoStages(), 33, 5, 5, 17, 16, 43, 6},
@@ -125,14 +125,20 @@ TEST(ResultsScreen, FigureWithoutValueShowsNotAvailable) {
     int col, row;
     const char* text;
   } const kCases[] = {
-      {"average flow", [](DesignData& d) { d.AverageFlow.reset(); }, 39, 12, " rate, m3/s:      n/a"},
-      {"duty factor", [](DesignData& d) { d.OverallDuty.reset(); }, 39, 14, "Duty Factor:      n/a"},
+      {"average flow", [](DesignData& d) { d.AverageFlow.reset(); }, 39, 12,
+       " rate, m3/s:      n/a"},
+      {"duty factor", [](DesignData& d) { d.OverallDuty.reset(); }, 39, 14,
+       "Duty Factor:      n/a"},
       {"yearly cost", [](DesignData& d) { d.YearlyCost.reset(); }, 39, 17, " ventilate: $     n/a"},
       {"average VER", [](DesignData& d) { d.AverageVer.reset(); }, 39, 19, "Average VER:      n/a"},
-      {"average VER not a number", [](DesignData& d) { d.AverageVer = kNan; }, 39, 19, "Average VER:      n/a"},
-      {"stage VER not a number", [](DesignData& d) { d.StageVer[2] = kNan; }, 64, 15, "  2 :      n/a"},
-      {"infinite stage flow", [](DesignData& d) { d.StageFlow[2][1] = kInf; }, 64, 8, "  1 :      n/a"},
-      {"balance temperature", [](DesignData& d) { d.BalanceTemp[1][2] = -kInf; }, 53, 8, "     n/a"},
+      {"average VER not a number", [](DesignData& d) { d.AverageVer = kNan; }, 39, 19,
+       "Average VER:      n/a"},
+      {"stage VER not a number", [](DesignData& d) { d.StageVer[2] = kNan; }, 64, 15,
+       "  2 :      n/a"},
+      {"infinite stage flow", [](DesignData& d) { d.StageFlow[2][1] = kInf; }, 64, 8,
+       "  1 :      n/a"},
+      {"balance temperature", [](DesignData& d) { d.BalanceTemp[1][2] = -kInf; }, 53, 8,
+       "     n/a"},
   };
   for (const Case& c : kCases) {
     DesignData d = TwoStages();

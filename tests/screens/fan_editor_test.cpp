@@ -65,8 +65,8 @@ TEST(EditFanData, ListsTheCatalogueAndWaitsAtTheAnswerField) {
       {"frame", 1, 10, "█", 9, -1},
       {"heading", 11, 5, "There are ten possible fans in the selection; their data are:", 7, 0},
       {"columns", 10, 7, "Fan Model            0 Pa            12.5 Pa            25 Pa  ", 15, 0},
-      {"model a", 2, 8, "            a            0.45 @ 12.50     0.40 @ 11.10       0.34 @  9.20", 7,
-       0},
+      {"model a", 2, 8, "            a            0.45 @ 12.50     0.40 @ 11.10       0.34 @  9.20",
+       7, 0},
       {"question", 11, 19, "Enter fan designation <a..j> to change data, or <n> for none ", 7, 0},
   };
   for (const Cell& c : kCells) {
@@ -229,9 +229,9 @@ TEST(EditFanData, ZeroOrNegativeFlowOrVerIsRefused) {
     int position;  // 0..2 flows, 3..5 VERs
     const char* refused;
   } const kCases[] = {
-      {"a flow 0 Pa", 'a', 0, "0"},     {"e flow 12.5 Pa", 'e', 1, "0"},
-      {"j flow 25 Pa", 'j', 2, "0"},    {"j VER 0 Pa", 'j', 3, "0"},
-      {"c VER 12.5 Pa", 'c', 4, "0.0"}, {"h VER 25 Pa", 'h', 5, "0"},
+      {"a flow 0 Pa", 'a', 0, "0"},      {"e flow 12.5 Pa", 'e', 1, "0"},
+      {"j flow 25 Pa", 'j', 2, "0"},     {"j VER 0 Pa", 'j', 3, "0"},
+      {"c VER 12.5 Pa", 'c', 4, "0.0"},  {"h VER 25 Pa", 'h', 5, "0"},
       {"g flow negative", 'g', 1, "-2"}, {"d VER negative", 'd', 5, "-0.5"},
   };
   const std::vector<std::string> values = {"1.5", "1.4", "1.3", "15", "14", "13"};

@@ -26,7 +26,9 @@ inline double SampleFanVer(int p, int k) {
 // bin b and the own location 50b.
 inline double SampleBinLow(int b) { return 5.0 * b - 40.0; }
 inline double SampleBinHigh(int b) { return 5.0 * b - 35.0; }
-inline double SampleBinHours(int b, int c) { return c == kOwnLocation ? 50.0 * b : 10.0 * b + 100.0 * c; }
+inline double SampleBinHours(int b, int c) {
+  return c == kOwnLocation ? 50.0 * b : 10.0 * b + 100.0 * c;
+}
 
 inline void FillSampleCatalog(DesignData& d) {
   for (int p = 1; p <= kPressureLevels; ++p) {

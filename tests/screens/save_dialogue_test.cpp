@@ -115,7 +115,8 @@ TEST_F(SaveChangedDataTest, EachAnswerActsOnlyOnItsOwnFile) {
     EXPECT_EQ(t.d.TempDataChanged, c.temp_changed) << "case " << c.name;
     // Nothing else is left in the folder (no temporary file).
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_.path())) ++entries;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_.path()))
+      ++entries;
     EXPECT_EQ(entries, 2) << "case " << c.name;
   }
 }

@@ -56,7 +56,8 @@ TEST(SetPoints, WindowForSixStagesAsksFiveSetPoints) {
   const Screen& s = run.t.console;
   EXPECT_TRUE(MatchesGolden(s, "set_points_n6.txt"));
   for (int i = 1; i <= 5; ++i) {
-    EXPECT_TEXT(s, 30, 10 + i, "Set point # " + std::to_string(i) + ": ", 2, 0) << "set point " << i;
+    EXPECT_TEXT(s, 30, 10 + i, "Set point # " + std::to_string(i) + ": ", 2, 0)
+        << "set point " << i;
   }
   EXPECT_TEXT(s, 19, 17, "Do you wish to alter the set points <y/n>? ", 7, 0);
   EXPECT_EQ(s.CellAt(40, 18).ch, kLowerHalfBlock);
@@ -94,7 +95,8 @@ TEST(SetPoints, EntriesAreAcceptedOnlyWhenTheyRise) {
     run.Run();
     EXPECT_EQ(run.t.d.SetPoint[0], -100.0) << "case " << c.name;
     for (std::size_t i = 0; i < c.want.size(); ++i) {
-      EXPECT_EQ(run.t.d.SetPoint[static_cast<int>(i) + 1], c.want[i]) << "case " << c.name << " set point " << i + 1;
+      EXPECT_EQ(run.t.d.SetPoint[static_cast<int>(i) + 1], c.want[i])
+          << "case " << c.name << " set point " << i + 1;
     }
     EXPECT_EQ(run.t.d.SetPoint[5], 77.0) << "case " << c.name;
     EXPECT_EQ(run.t.console.TotalBells(), c.bells) << "case " << c.name;

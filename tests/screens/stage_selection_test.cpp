@@ -75,7 +75,8 @@ TEST_F(StageSelectionTest, NumberQuestionFollowsTheModelLetter) {
   EXPECT_TRUE(MatchesGolden(t.console, "stage_number_question.txt"));
   EXPECT_TEXT(t.console, kLeft + 1, kTop + 3, "         a       0", 13, 0);
   EXPECT_TEXT(t.console, kLeft + 37, kTop + 15, "How many of fan <a> will there be? ", 13, 0);
-  EXPECT_TEXT(t.console, kLeft + 25, kTop + 1, "Air flow rate @ corresponding VER from each fan", 15, 0);
+  EXPECT_TEXT(t.console, kLeft + 25, kTop + 1, "Air flow rate @ corresponding VER from each fan",
+              15, 0);
   EXPECT_TEXT(t.console, kLeft + 1, kTop + 4, "         b       0      2.00 @ 11.50", 7, 0);
   EXPECT_EQ(t.console.ScreenCursorX(), kLeft + 72);
   EXPECT_EQ(t.console.ScreenCursorY(), kTop + 15);
@@ -85,8 +86,8 @@ TEST_F(StageSelectionTest, TotalsLineShowsTheNewStageAirFlows) {
   t.terminal.Line("a").Line("2");
   RunUntilWaiting();
   EXPECT_TRUE(MatchesGolden(t.console, "stage_totals.txt"));
-  EXPECT_TEXT(t.console, kLeft + 1, kTop + 13, "    Total Air Flow:     2.40           2.00              1.60",
-              15, 0);
+  EXPECT_TEXT(t.console, kLeft + 1, kTop + 13,
+              "    Total Air Flow:     2.40           2.00              1.60", 15, 0);
   EXPECT_TEXT(t.console, kLeft + 1, kTop + 3, "         a       2", 15, 0);
   EXPECT_TEXT(t.console, kLeft + 19, kTop + 3, "      1.20", 7, 0);
   EXPECT_TEXT(t.console, kLeft + 1, kTop + 15, "    Select a fan model <a..j>: ", 13, 0);
@@ -107,8 +108,8 @@ TEST_F(StageSelectionTest, StageTextTakesTheColourOfItsStage) {
     for (int before = 1; before < s; ++before) fresh.terminal.Line("n");
     Ui u{fresh.d, fresh.console, fresh.keyboard};
     EXPECT_THROW(SelectFanStages(u), ScriptExhausted);
-    EXPECT_TEXT(fresh.console, kLeft + 35, kTop + 15, "    for Stage  " + std::to_string(s),
-                9 + s, 0)
+    EXPECT_TEXT(fresh.console, kLeft + 35, kTop + 15, "    for Stage  " + std::to_string(s), 9 + s,
+                0)
         << "stage " << s;
   }
 }
@@ -250,7 +251,8 @@ TEST_F(StageSelectionTest, DialogueSetsCountsAndStageCount) {
     const Counts want = c.counts();
     for (int s = 1; s <= 7; ++s) {
       for (int k = 1; k <= kModels; ++k) {
-        ASSERT_EQ(fresh.d.FanCount[k][s], want[s][k]) << "case " << c.name << " stage " << s << " model " << k;
+        ASSERT_EQ(fresh.d.FanCount[k][s], want[s][k])
+            << "case " << c.name << " stage " << s << " model " << k;
       }
     }
     for (int s = 1; s <= 6; ++s) {

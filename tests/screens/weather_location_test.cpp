@@ -44,8 +44,8 @@ TEST_F(WeatherTest, CityMenuListsTheElevenLocations) {
   const Screen& s = t.console;
   EXPECT_TRUE(MatchesGolden(s, "weather_city_menu.txt"));
   for (int c = 1; c <= 11; ++c) EXPECT_TEXT(s, 8, 8 + c, kEntries[c - 1], 7, 0) << "entry " << c;
-  EXPECT_TEXT(s, 3, 23, "Enter <a> to <j> to see a city`s temperature data; <k> to enter your own: ",
-              15, 0);
+  EXPECT_TEXT(s, 3, 23,
+              "Enter <a> to <j> to see a city`s temperature data; <k> to enter your own: ", 15, 0);
   EXPECT_TEXT(s, 12, 2, "   Now choose a location and its weather for your design  ", 0, 7);
   EXPECT_EQ(s.CellAt(1, 22).fg, 7);
   EXPECT_EQ(s.ScreenCursorX(), 77);
@@ -67,7 +67,8 @@ TEST_F(WeatherTest, CityTableShowsTheChosenCitysHours) {
   EXPECT_TEXT(s, 8, 10, "b. Denver CO    ", 12, 0);
   EXPECT_TEXT(s, 36, 5, "Temperature Range, C      Hrs. in Range", 12, 0);
   EXPECT_TEXT(s, 36, 6, "   -35.0 to  -30.0             210", 12, 0);
-  EXPECT_TEXT(s, 3, 23, "   Enter <y> to choose this city for your design, <n> for another city: ", 12, 0);
+  EXPECT_TEXT(s, 3, 23,
+              "   Enter <y> to choose this city for your design, <n> for another city: ", 12, 0);
   EXPECT_EQ(s.ScreenCursorX(), 75);
   EXPECT_EQ(t.d.CityIndex, 2);
 }
@@ -102,7 +103,8 @@ TEST_F(WeatherTest, OwnDataTableIsOneColumnNarrower) {
   t.terminal.Keys("k");
   RunUntilWaiting();
   EXPECT_TEXT(t.console, 36, 20, "    35.0 to   40.0            750", 12, 0);
-  EXPECT_TEXT(t.console, 3, 23, "   Enter <y> to use these data for your design, <n> to enter new data ");
+  EXPECT_TEXT(t.console, 3, 23,
+              "   Enter <y> to use these data for your design, <n> to enter new data ");
   EXPECT_EQ(t.console.ScreenCursorX(), 73);
 }
 
@@ -144,7 +146,8 @@ TEST_F(WeatherTest, ConfirmedLocationSetsCityAndBounds) {
     EXPECT_EQ(fresh.terminal.keys_left(), 0u) << "case " << c.name;
     for (int b = 1; b <= kBins; ++b) {
       EXPECT_EQ(fresh.d.BinUpperBound[b], SampleBinHigh(b)) << "case " << c.name << " bin " << b;
-      EXPECT_EQ(fresh.d.BinHours[b][kOwnLocation], c.own_hours_typed ? 7.0 * b : SampleBinHours(b, 11))
+      EXPECT_EQ(fresh.d.BinHours[b][kOwnLocation],
+                c.own_hours_typed ? 7.0 * b : SampleBinHours(b, 11))
           << "case " << c.name << " bin " << b;
       EXPECT_EQ(fresh.d.BinHours[b][2], SampleBinHours(b, 2)) << "case " << c.name;
     }

@@ -51,8 +51,8 @@ std::string DumpColours(const Screen& screen) {
   const std::u32string expected = Decode(text);
   const int length = static_cast<int>(expected.size());
   if (col < 1 || row < 1 || row > Screen::kHeight || col + length - 1 > Screen::kWidth) {
-    return ::testing::AssertionFailure() << "text '" << text << "' does not fit at (" << col << ", "
-                                         << row << ")";
+    return ::testing::AssertionFailure()
+           << "text '" << text << "' does not fit at (" << col << ", " << row << ")";
   }
   for (int i = 0; i < length; ++i) {
     const Cell& cell = screen.CellAt(col + i, row);

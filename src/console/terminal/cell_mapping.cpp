@@ -4,9 +4,7 @@
 
 namespace barnvent {
 
-int CursesColour(int pc) {
-  return (pc & 0b1010) | ((pc & 1) << 2) | ((pc >> 2) & 1);
-}
+int CursesColour(int pc) { return (pc & 0b1010) | ((pc & 1) << 2) | ((pc >> 2) & 1); }
 
 int SixteenColourPair(int fg, int bg) { return 1 + (bg & 7) * 16 + (fg & 15); }
 
