@@ -105,6 +105,30 @@ DESIGNS = {
         "set_points": [16.0],
         "city": 3,
     },
+    # The end-to-end session in tmux: three stages in South Bend, then new set
+    # points, then own location hours typed in the session.
+    "e2e_south_bend": {
+        "elevation": 300.0, "ua": 900.0, "fp": 40.0, "cost": 0.10,
+        "a": 1200.0, "b": -15.0, "c": 0.2,
+        "stages": [{"c": 2}, {"c": 2, "e": 2}, {"c": 2, "e": 2, "g": 2}],
+        "set_points": [12.0, 18.0],
+        "city": 4,
+    },
+    "e2e_south_bend_new_set_points": {
+        "elevation": 300.0, "ua": 900.0, "fp": 40.0, "cost": 0.10,
+        "a": 1200.0, "b": -15.0, "c": 0.2,
+        "stages": [{"c": 2}, {"c": 2, "e": 2}, {"c": 2, "e": 2, "g": 2}],
+        "set_points": [10.0, 20.0],
+        "city": 4,
+    },
+    "e2e_own_hours": {
+        "elevation": 300.0, "ua": 900.0, "fp": 40.0, "cost": 0.10,
+        "a": 1200.0, "b": -15.0, "c": 0.2,
+        "stages": [{"c": 2}, {"c": 2, "e": 2}, {"c": 2, "e": 2, "g": 2}],
+        "set_points": [10.0, 20.0],
+        "city": 11,
+        "own_hours": [0, 0, 10, 50, 200, 400, 600, 900, 1100, 1300, 1500, 1400, 900, 300, 100],
+    },
 }
 
 
@@ -154,6 +178,11 @@ def integer(value, width):
 
 def calculate(design, flow, ver, hours, high):
     n = len(design["stages"])
+    if "own_hours" in design:
+        # Hours typed for the own location in the session, in place of the file's.
+        hours = dict(hours)
+        for b, h in enumerate(design["own_hours"], start=1):
+            hours[(b, 11)] = float(h)
     # Stage table at 12.5 Pa (level 2): flow is the sum of count x fan flow
     # in model order; the power the sum of count x flow / VER.
     q = {}
