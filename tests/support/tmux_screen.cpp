@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "console/screen.hpp"
+
 namespace barnvent::testing {
 namespace {
 
@@ -87,26 +89,6 @@ char32_t DecodeOne(std::string_view text, std::size_t& i) {
 
 }  // namespace
 
-std::string Utf8(char32_t ch) {
-  std::string out;
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else if (ch < 0x10000) {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (ch >> 18));
-    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  }
-  return out;
-}
-
 ShownScreen::ShownScreen(std::string_view capture, int width, int height, int cursor_x,
                          int cursor_y)
     : width_(width),
@@ -156,7 +138,7 @@ const ShownCell& ShownScreen::CellAt(int col, int row) const {
 std::string ShownScreen::TextAt(int col, int row, int length) const {
   std::string out;
   const int last = length < 0 ? width_ : col + length - 1;
-  for (int x = col; x <= last && x <= width_; ++x) out += Utf8(CellAt(x, row).ch);
+  for (int x = col; x <= last && x <= width_; ++x) out += EncodeUtf8(CellAt(x, row).ch);
   return out;
 }
 

@@ -58,9 +58,6 @@ class ShownScreen {
   std::vector<ShownCell> cells_;
 };
 
-// The UTF-8 of one character.
-std::string Utf8(char32_t ch);
-
 }  // namespace barnvent::testing
 
 #endif  // BARNVENT_TESTS_SUPPORT_TMUX_SCREEN_HPP_
