@@ -64,6 +64,16 @@ void OpenTitledBox(Screen& screen, int x1, int y1, int x2, int y2, int frame_col
   screen.SetTextColour(band_colour);
 }
 
+void OpenTitledBox(Screen& screen, ConsoleShared& box, int x1, int y1, int x2, int y2,
+                   int frame_colour, int band_colour, int body_colour, std::string_view title) {
+  box.BoxX1 = x1;
+  box.BoxY1 = y1;
+  box.BoxX2 = x2;
+  box.BoxY2 = y2;
+  box.WindowTitle = title;
+  OpenTitledBox(screen, x1, y1, x2, y2, frame_colour, band_colour, body_colour, box.WindowTitle);
+}
+
 void WriteCentred(Screen& screen, const ConsoleShared& box, std::string_view text, int row) {
   const int column = (box.BoxX2 - box.BoxX1 - static_cast<int>(text.size()) + 2) / 2;
   screen.MoveCursor(column, row);

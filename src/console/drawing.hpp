@@ -21,6 +21,11 @@ void DrawDoubleFrame(Screen& screen, int x1, int y1, int x2, int y2);
 void OpenTitledBox(Screen& screen, int x1, int y1, int x2, int y2, int frame_colour,
                    int band_colour, int body_colour, std::string_view title);
 
+// OpenTitledBox after recording the box in `box`: its corners in BoxX1 to
+// BoxY2 and the title in WindowTitle, as every screen does before it draws.
+void OpenTitledBox(Screen& screen, ConsoleShared& box, int x1, int y1, int x2, int y2,
+                   int frame_colour, int band_colour, int body_colour, std::string_view title);
+
 // Writes `text` on window row `row`, centred between box.BoxX1 and box.BoxX2,
 // in the current colours; trailing blanks count.
 void WriteCentred(Screen& screen, const ConsoleShared& box, std::string_view text, int row);

@@ -27,22 +27,13 @@ struct ParamWindow {
   int input_column;
 };
 
-void OpenBox(Ui& ui, int x1, int y1, int x2, int y2, int frame_colour, int band_colour,
-             int body_colour, std::string_view title) {
-  ui.d.BoxX1 = x1;
-  ui.d.BoxY1 = y1;
-  ui.d.BoxX2 = x2;
-  ui.d.BoxY2 = y2;
-  ui.d.WindowTitle = title;
-  OpenTitledBox(ui.con, x1, y1, x2, y2, frame_colour, band_colour, body_colour, ui.d.WindowTitle);
-}
-
 // Draws the window and reads into `field` until `accepted` holds. A value
 // out of range rings the bell and is erased from the input column on; the
 // field keeps it until the next entry replaces it.
 template <typename Accepted>
 void AskParam(Ui& ui, const ParamWindow& w, double& field, Accepted accepted) {
-  OpenBox(ui, w.x1, w.y1, w.x2, w.y2, w.frame_colour, w.band_colour, w.body_colour, w.title);
+  OpenTitledBox(ui.con, ui.d, w.x1, w.y1, w.x2, w.y2, w.frame_colour, w.band_colour, w.body_colour,
+                w.title);
   WriteCentred(ui.con, ui.d, w.label1, 1);
   WriteCentred(ui.con, ui.d, w.label2, 2);
   for (;;) {
@@ -74,7 +65,7 @@ void ShowChangeNotice(Ui& ui, int x1, int y1, int x2, int y2) {
   ui.con.SetWindow(1, 22, 80, 25);
   ui.con.SetBackColour(kBlack);
   ui.con.ClearWindow();
-  OpenBox(ui, x1, y1, x2, y2, kMagenta, kMagenta, kBlack, kNoticeTitle);
+  OpenTitledBox(ui.con, ui.d, x1, y1, x2, y2, kMagenta, kMagenta, kBlack, kNoticeTitle);
 }
 
 void AskElevation(Ui& ui) {
@@ -105,8 +96,8 @@ void AskElectricityCost(Ui& ui) {
 }
 
 void AskHeatCoefficients(Ui& ui) {
-  OpenBox(ui, 2, 10, 79, 20, 12, 6, 0,
-          "Sensible heat production, second order polynomial, a + bt + ct2");
+  OpenTitledBox(ui.con, ui.d, 2, 10, 79, 20, 12, 6, 0,
+                "Sensible heat production, second order polynomial, a + bt + ct2");
   Console& con = ui.con;
   con.MoveCursor(25, 1);
   con.WriteText("Enter <a> coefficient, W: ");

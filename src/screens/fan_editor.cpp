@@ -56,12 +56,8 @@ void OpenFanDataWindow(Ui& ui) {
   ui.con.SetWindow(1, 1, 80, 25);
   ui.con.SetBackColour(kBlack);
   ui.con.ClearWindow();
-  ui.d.WindowTitle = "Data are listed as [air flow/fan, m3/s] @ [VER, m3/skW] ";
-  ui.d.BoxX1 = 1;
-  ui.d.BoxY1 = 1;
-  ui.d.BoxX2 = 80;
-  ui.d.BoxY2 = 24;
-  OpenTitledBox(ui.con, 1, 1, 80, 24, kLightBlue, kLightGrey, kBlack, ui.d.WindowTitle);
+  OpenTitledBox(ui.con, ui.d, 1, 1, 80, 24, kLightBlue, kLightGrey, kBlack,
+                "Data are listed as [air flow/fan, m3/s] @ [VER, m3/skW] ");
 }
 
 void EditFanData(Ui& ui) {

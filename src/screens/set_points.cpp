@@ -54,12 +54,8 @@ void AskSetPoints(Ui& ui) {
     con.SetBackColour(0);
     con.ClearWindow();
 
-    d.BoxX1 = 10;
-    d.BoxY1 = 5;
-    d.BoxX2 = 70;
-    d.BoxY2 = n + 13;
-    d.WindowTitle = "There is one fewer set points than ventilation stages";
-    OpenTitledBox(con, 10, 5, 70, n + 13, 10, 2, 0, d.WindowTitle);
+    OpenTitledBox(con, d, 10, 5, 70, n + 13, 10, 2, 0,
+                  "There is one fewer set points than ventilation stages");
     con.MoveCursor(5, 1);
     con.WriteText("You chose " + std::to_string(n) + " fan stages; " + "there will be " +
                   std::to_string(n - 1) + " set points");

@@ -113,12 +113,8 @@ void OpenStageWindow(Ui& ui) {
   con.SetWindow(1, 1, 80, 25);
   con.SetBackColour(0);
   con.ClearWindow();
-  ui.d.WindowTitle = "The next choice is to select the number of each type fan in each stage";
-  ui.d.BoxX1 = 1;
-  ui.d.BoxY1 = 2;
-  ui.d.BoxX2 = 80;
-  ui.d.BoxY2 = 24;
-  OpenTitledBox(con, 1, 2, 80, 24, 5, 7, 0, ui.d.WindowTitle);
+  OpenTitledBox(con, ui.d, 1, 2, 80, 24, 5, 7, 0,
+                "The next choice is to select the number of each type fan in each stage");
 }
 
 void ShowFanTable(Ui& ui) {

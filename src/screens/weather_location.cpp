@@ -44,12 +44,8 @@ void ShowWeatherTitle(Ui& ui) {
   con.SetWindow(1, 1, 80, 25);
   con.SetBackColour(0);
   con.ClearWindow();
-  ui.d.WindowTitle = "   Now choose a location and its weather for your design  ";
-  ui.d.BoxX1 = 11;
-  ui.d.BoxY1 = 1;
-  ui.d.BoxX2 = 70;
-  ui.d.BoxY2 = 4;
-  OpenTitledBox(con, 11, 1, 70, 4, 7, 7, 0, ui.d.WindowTitle);
+  OpenTitledBox(con, ui.d, 11, 1, 70, 4, 7, 7, 0,
+                "   Now choose a location and its weather for your design  ");
 }
 
 void ChooseLocation(Ui& ui) {
@@ -60,12 +56,7 @@ void ChooseLocation(Ui& ui) {
     con.SetBackColour(0);
     con.ClearWindow();
 
-    d.WindowTitle = "Cities are";
-    d.BoxX1 = 5;
-    d.BoxY1 = 5;
-    d.BoxX2 = 26;
-    d.BoxY2 = 21;
-    OpenTitledBox(con, 5, 5, 26, 21, 15, 7, 0, d.WindowTitle);
+    OpenTitledBox(con, d, 5, 5, 26, 21, 15, 7, 0, "Cities are");
     for (int c = 1; c <= kOwnLocation; ++c) WriteCentred(con, d, kMenuEntries[c - 1], c);
 
     con.SetWindow(1, 1, 80, 25);

@@ -67,6 +67,23 @@ TEST(OpenTitledBox, BoxOfEightRows) {
   EXPECT_EQ(s.TextColour(), 3);
 }
 
+TEST(OpenTitledBox, RecordingFormKeepsTheBoxAndDrawsTheSame) {
+  Screen plain;
+  OpenTitledBox(plain, 10, 5, 70, 15, 10, 2, 0, "Title");
+  Screen recorded;
+  ConsoleShared box;
+  OpenTitledBox(recorded, box, 10, 5, 70, 15, 10, 2, 0, "Title");
+  EXPECT_EQ(box.BoxX1, 10);
+  EXPECT_EQ(box.BoxY1, 5);
+  EXPECT_EQ(box.BoxX2, 70);
+  EXPECT_EQ(box.BoxY2, 15);
+  EXPECT_EQ(box.WindowTitle, "Title");
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(recorded.RowText(row), plain.RowText(row));
+  EXPECT_EQ(recorded.CellAt(10, 6).fg, plain.CellAt(10, 6).fg);
+  EXPECT_EQ(recorded.WindowLeft(), plain.WindowLeft());
+  EXPECT_EQ(recorded.WindowBottom(), plain.WindowBottom());
+}
+
 TEST(OpenTitledBox, TitleColumnFollowsItsLength) {
   struct Case {
     const char* name;
