@@ -21,5 +21,24 @@ make -s -C "$scratch" run-reset >/dev/null 2>&1 || fail "make run-reset failed"
 for f in Fan_VER.Dat Bin_Temp.Dat OthrTemp.Dat; do
   cmp -s "$scratch/data/$f" "$scratch/run/$f" || fail "run-reset did not restore $f"
 done
-[ $failures -eq 0 ] && echo "ok: Makefile clean and run-reset"
+# Configuring: once for a new build folder, again only when CMAKE_FLAGS is
+# given and differs from the flags of the last configuration. A cmake
+# stand-in records its calls and makes the cache.
+mkdir -p "$scratch/bin"
+cat > "$scratch/bin/cmake" <<STUB
+#!/bin/sh
+echo "cmake \$*" >> "$scratch/cmake.log"
+mkdir -p "$scratch/b" && touch "$scratch/b/CMakeCache.txt"
+STUB
+chmod 755 "$scratch/bin/cmake"
+configure() { PATH="$scratch/bin:$PATH" make -s -C "$scratch" configure BUILD=b "$@" >/dev/null 2>&1; }
+calls() { wc -l < "$scratch/cmake.log" 2>/dev/null | tr -d ' ' || echo 0; }
+configure;                          [ "$(calls)" = 1 ] || fail "a new build folder was not configured"
+configure;                          [ "$(calls)" = 1 ] || fail "configured again without new flags"
+configure CMAKE_FLAGS=-DX=ON;       [ "$(calls)" = 2 ] || fail "new CMAKE_FLAGS did not configure again"
+configure CMAKE_FLAGS=-DX=ON;       [ "$(calls)" = 2 ] || fail "the same CMAKE_FLAGS configured again"
+configure CMAKE_FLAGS=-DX=OFF;      [ "$(calls)" = 3 ] || fail "changed CMAKE_FLAGS did not configure again"
+tail -1 "$scratch/cmake.log" | grep -q -- '-DX=OFF' || fail "the new flags were not passed: $(tail -1 "$scratch/cmake.log")"
+
+[ $failures -eq 0 ] && echo "ok: Makefile clean, run-reset and configure"
 exit $failures
