@@ -29,8 +29,8 @@ bool LooksNumeric(std::string_view text) {
   for (const char c : text) {
     if (c >= '0' && c <= '9') {
       digit = true;
-    } else if (c != '-' && c != '+' && c != '.' && c != '%' && c != '$' && c != ' ' &&
-               c != 'e' && c != 'E') {
+    } else if (c != '-' && c != '+' && c != '.' && c != '%' && c != '$' && c != ' ' && c != 'e' &&
+               c != 'E') {
       return false;
     }
   }
@@ -68,7 +68,8 @@ std::string HtmlTableStart(std::string_view caption, const std::vector<std::stri
   if (!caption.empty()) html += "<caption>" + EscapeHtml(caption) + "</caption>\n";
   if (!header.empty()) {
     html += "<thead><tr>";
-    for (const std::string& cell : header) html += "<th scope=\"col\">" + EscapeHtml(cell) + "</th>";
+    for (const std::string& cell : header)
+      html += "<th scope=\"col\">" + EscapeHtml(cell) + "</th>";
     html += "</tr></thead>\n";
   }
   return html + "<tbody>\n";

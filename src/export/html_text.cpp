@@ -50,14 +50,26 @@ std::string EscapeHtml(std::string_view text) {
     }
     if (length == 1) {
       switch (text[0]) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
+        case '&':
+          out += "&amp;";
+          break;
+        case '<':
+          out += "&lt;";
+          break;
+        case '>':
+          out += "&gt;";
+          break;
+        case '"':
+          out += "&quot;";
+          break;
+        case '\'':
+          out += "&#39;";
+          break;
         case '\t':
         case '\n':
-        case '\r': out += text[0]; break;
+        case '\r':
+          out += text[0];
+          break;
         default:
           // Other control characters are not allowed in a page.
           if (static_cast<unsigned char>(text[0]) < 0x20 || text[0] == 0x7F) {

@@ -75,22 +75,22 @@ void Marker(std::string& svg, int style, double x, double y) {
   const std::string stroke = style >= 3 ? "1.6" : "1.2";
   switch (style % 3) {
     case 0:
-      svg += "<circle cx=\"" + Num(x) + "\" cy=\"" + Num(y) + "\" r=\"3.2\" fill=\"#000\"/>";
+      svg += "<circle cx=\"" + Num(x) + "\" cy=\"" + Num(y) + R"(" r="3.2" fill="#000"/>)";
       break;
     case 1:
       svg += "<rect x=\"" + Num(x - 3.2) + "\" y=\"" + Num(y - 3.2) +
-             "\" width=\"6.4\" height=\"6.4\" fill=\"#fff\" stroke=\"#000\" stroke-width=\"" +
-             stroke + "\"/>";
+             R"(" width="6.4" height="6.4" fill="#fff" stroke="#000" stroke-width=")" + stroke +
+             "\"/>";
       break;
     default:
       svg += "<path d=\"M" + Num(x) + " " + Num(y - 4) + " L" + Num(x + 4) + " " + Num(y + 3) +
-             " L" + Num(x - 4) + " " + Num(y + 3) + " Z\" fill=\"#fff\" stroke=\"#000\" " +
+             " L" + Num(x - 4) + " " + Num(y + 3) + R"( Z" fill="#fff" stroke="#000" )" +
              "stroke-width=\"" + stroke + "\"/>";
   }
 }
 
 std::string LineAttributes(int style) {
-  std::string attributes = " fill=\"none\" stroke=\"#000\" stroke-width=\"";
+  std::string attributes = R"( fill="none" stroke="#000" stroke-width=")";
   attributes += style >= 3 ? "3" : "2";
   attributes += "\"";
   const std::string_view dash = kDashes[static_cast<std::size_t>(style % 3)];
@@ -167,7 +167,8 @@ std::string SvgChart(const Chart& chart) {
   const Scale x(x_ticks.front(), x_ticks.back(), kLeft, kWidth - kRight);
 
   const std::vector<int> mark_rows = MarkRows(chart.marks, x);
-  const int row_count = chart.marks.empty() ? 0 : *std::max_element(mark_rows.begin(), mark_rows.end()) + 1;
+  const int row_count =
+      chart.marks.empty() ? 0 : *std::max_element(mark_rows.begin(), mark_rows.end()) + 1;
   const double plot_top = kMarkRowsTop + row_count * kMarkRowHeight + 8.0;
   const double plot_bottom = plot_top + kPlotHeight;
   const Scale y(y_ticks.front(), y_ticks.back(), plot_bottom, plot_top);
@@ -180,24 +181,27 @@ std::string SvgChart(const Chart& chart) {
   };
   std::vector<Entry> entries;
   for (const ChartLine& line : chart.lines) {
-    std::string sample = "<line x1=\"0\" y1=\"0\" x2=\"30\" y2=\"0\"" + LineAttributes(line.style) + "/>";
+    std::string sample =
+        R"(<line x1="0" y1="0" x2="30" y2="0")" + LineAttributes(line.style) + "/>";
     Marker(sample, line.style, 15, 0);
     entries.push_back({sample, line.label});
   }
-  if (!chart.bars.empty()) {
-    entries.push_back({"<rect x=\"4\" y=\"-6\" width=\"22\" height=\"12\" fill=\"#bdbdbd\" "
-                       "stroke=\"#000\" stroke-width=\"0.8\"/>",
-                       chart.bars_label});
+  if (!chart.bars.empty() && !chart.bars_label.empty()) {
+    entries.push_back(
+        {"<rect x=\"4\" y=\"-6\" width=\"22\" height=\"12\" fill=\"#bdbdbd\" "
+         "stroke=\"#000\" stroke-width=\"0.8\"/>",
+         chart.bars_label});
   }
   for (const auto& [band, text] : chart.band_legend) {
-    entries.push_back({"<rect x=\"4\" y=\"-6\" width=\"22\" height=\"12\" fill=\"" +
-                           BandFill(band, chart.id) + "\" stroke=\"#000\" stroke-width=\"0.5\"/>",
+    entries.push_back({R"(<rect x="4" y="-6" width="22" height="12" fill=")" +
+                           BandFill(band, chart.id) + R"(" stroke="#000" stroke-width="0.5"/>)",
                        text});
   }
-  if (!chart.marks.empty()) {
-    entries.push_back({"<line x1=\"15\" y1=\"-8\" x2=\"15\" y2=\"8\" stroke=\"#000\" "
-                       "stroke-width=\"1\" stroke-dasharray=\"4 3\"/>",
-                       chart.marks_label});
+  if (!chart.marks.empty() && !chart.marks_label.empty()) {
+    entries.push_back(
+        {"<line x1=\"15\" y1=\"-8\" x2=\"15\" y2=\"8\" stroke=\"#000\" "
+         "stroke-width=\"1\" stroke-dasharray=\"4 3\"/>",
+         chart.marks_label});
   }
   const double legend_top = plot_bottom + 62.0;
   std::string legend;
@@ -216,20 +220,20 @@ std::string SvgChart(const Chart& chart) {
   const double height = (entries.empty() ? legend_top - 20.0 : legend_y + 14.0);
 
   const std::string clip = chart.id + "-plot";
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" viewBox=\"0 0 " +
-                    Num(kWidth) + " " + Num(height) + "\" width=\"100%\" role=\"img\" " +
-                    "aria-labelledby=\"" + chart.id + "-title\" font-family=\"sans-serif\" " +
+  std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" class="chart" viewBox="0 0 )" +
+                    Num(kWidth) + " " + Num(height) + R"(" width="100%" role="img" )" +
+                    "aria-labelledby=\"" + chart.id + R"(-title" font-family="sans-serif" )" +
                     "font-size=\"11\">";
   svg += "<title id=\"" + chart.id + "-title\">" + EscapeHtml(chart.title) + "</title>";
-  svg += "<defs><clipPath id=\"" + clip + "\"><rect x=\"" + Num(kLeft) + "\" y=\"" +
-         Num(plot_top) + "\" width=\"" + Num(kWidth - kLeft - kRight) + "\" height=\"" +
-         Num(kPlotHeight) + "\"/></clipPath>";
+  svg += "<defs><clipPath id=\"" + clip + "\"><rect x=\"" + Num(kLeft) + "\" y=\"" + Num(plot_top) +
+         "\" width=\"" + Num(kWidth - kLeft - kRight) + "\" height=\"" + Num(kPlotHeight) +
+         "\"/></clipPath>";
   svg += "<pattern id=\"" + chart.id +
          "-hatch\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\" "
          "patternTransform=\"rotate(45)\"><rect width=\"6\" height=\"6\" fill=\"#fff\"/>"
          "<line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"6\" stroke=\"#444\" stroke-width=\"1.4\"/>"
          "</pattern></defs>";
-  svg += Text(kLeft, kTitleBaseline, "start", chart.title, "font-size=\"14\" font-weight=\"bold\"");
+  svg += Text(kLeft, kTitleBaseline, "start", chart.title, R"(font-size="14" font-weight="bold")");
 
   // Bands and bars first, so that grid, lines and marks are drawn over them.
   svg += "<g clip-path=\"url(#" + clip + ")\">";
@@ -237,18 +241,18 @@ std::string SvgChart(const Chart& chart) {
     if (!std::isfinite(band.from) || !std::isfinite(band.to)) continue;
     const double left = x.Clamped(std::min(band.from, band.to));
     const double right = x.Clamped(std::max(band.from, band.to));
-    svg += "<rect class=\"band\" x=\"" + Num(left) + "\" y=\"" + Num(plot_top) + "\" width=\"" +
+    svg += R"(<rect class="band" x=")" + Num(left) + "\" y=\"" + Num(plot_top) + "\" width=\"" +
            Num(right - left) + "\" height=\"" + Num(kPlotHeight) + "\" fill=\"" +
            BandFill(band, chart.id) + "\"/>";
     if (!band.label.empty() && right - left >= TextWidth(band.label) + 4) {
       svg += Text((left + right) / 2, plot_top + 14, "middle", band.label,
-                  band.hatched ? "stroke=\"#fff\" stroke-width=\"3\" paint-order=\"stroke\"" : "");
+                  band.hatched ? R"(stroke="#fff" stroke-width="3" paint-order="stroke")" : "");
     }
   }
   for (const double tick : y_ticks) {
     svg += "<line x1=\"" + Num(kLeft) + "\" y1=\"" + Num(y(tick)) + "\" x2=\"" +
            Num(kWidth - kRight) + "\" y2=\"" + Num(y(tick)) +
-           "\" stroke=\"#999\" stroke-width=\"0.5\" stroke-dasharray=\"1 2\"/>";
+           R"(" stroke="#999" stroke-width="0.5" stroke-dasharray="1 2"/>)";
   }
   for (const ChartBar& bar : chart.bars) {
     if (!std::isfinite(bar.from) || !std::isfinite(bar.to) || !std::isfinite(bar.value)) continue;
@@ -256,9 +260,9 @@ std::string SvgChart(const Chart& chart) {
     const double right = x.Clamped(std::max(bar.from, bar.to));
     const double top = y.Clamped(std::max(bar.value, 0.0));
     const double base = y.Clamped(std::min(bar.value, 0.0));
-    svg += "<rect class=\"bar\" x=\"" + Num(left) + "\" y=\"" + Num(top) + "\" width=\"" +
+    svg += R"(<rect class="bar" x=")" + Num(left) + "\" y=\"" + Num(top) + "\" width=\"" +
            Num(right - left) + "\" height=\"" + Num(base - top) +
-           "\" fill=\"#bdbdbd\" stroke=\"#000\" stroke-width=\"0.8\"/>";
+           R"(" fill="#bdbdbd" stroke="#000" stroke-width="0.8"/>)";
   }
   for (const ChartLine& line : chart.lines) {
     std::string points;
@@ -267,7 +271,7 @@ std::string SvgChart(const Chart& chart) {
       if (!points.empty()) points += ' ';
       points += Num(x(px)) + "," + Num(y(py));
     }
-    svg += "<polyline class=\"line\" points=\"" + points + "\"" + LineAttributes(line.style) + "/>";
+    svg += R"(<polyline class="line" points=")" + points + "\"" + LineAttributes(line.style) + "/>";
     if (line.points.size() <= 60) {
       for (const auto& [px, py] : line.points) {
         if (std::isfinite(px) && std::isfinite(py)) Marker(svg, line.style, x(px), y(py));
@@ -281,31 +285,31 @@ std::string SvgChart(const Chart& chart) {
     if (!std::isfinite(mark.x)) continue;
     const double at = x.Clamped(mark.x);
     const double label_y = kMarkRowsTop + mark_rows[i] * kMarkRowHeight + 10.0;
-    svg += "<line class=\"mark\" x1=\"" + Num(at) + "\" y1=\"" + Num(label_y + 3) + "\" x2=\"" +
+    svg += R"(<line class="mark" x1=")" + Num(at) + "\" y1=\"" + Num(label_y + 3) + "\" x2=\"" +
            Num(at) + "\" y2=\"" + Num(plot_bottom) +
-           "\" stroke=\"#000\" stroke-width=\"1\" stroke-dasharray=\"4 3\"/>";
+           R"(" stroke="#000" stroke-width="1" stroke-dasharray="4 3"/>)";
     svg += Text(at, label_y, "middle", mark.label,
-                "stroke=\"#fff\" stroke-width=\"3\" paint-order=\"stroke\"");
+                R"(stroke="#fff" stroke-width="3" paint-order="stroke")");
   }
 
   // The axes, their ticks, tick labels and titles.
   svg += "<path d=\"M" + Num(kLeft) + " " + Num(plot_top) + " V" + Num(plot_bottom) + " H" +
-         Num(kWidth - kRight) + "\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.2\"/>";
+         Num(kWidth - kRight) + R"(" fill="none" stroke="#000" stroke-width="1.2"/>)";
   for (const double tick : x_ticks) {
     svg += "<line x1=\"" + Num(x(tick)) + "\" y1=\"" + Num(plot_bottom) + "\" x2=\"" +
-           Num(x(tick)) + "\" y2=\"" + Num(plot_bottom + 5) + "\" stroke=\"#000\"/>";
+           Num(x(tick)) + "\" y2=\"" + Num(plot_bottom + 5) + R"(" stroke="#000"/>)";
     svg += Text(x(tick), plot_bottom + 18, "middle", TickText(tick, x_step), "class=\"tick\"");
   }
   for (const double tick : y_ticks) {
     svg += "<line x1=\"" + Num(kLeft - 5) + "\" y1=\"" + Num(y(tick)) + "\" x2=\"" + Num(kLeft) +
-           "\" y2=\"" + Num(y(tick)) + "\" stroke=\"#000\"/>";
+           "\" y2=\"" + Num(y(tick)) + R"(" stroke="#000"/>)";
     svg += Text(kLeft - 8, y(tick) + 4, "end", TickText(tick, y_step), "class=\"tick\"");
   }
   svg += Text((kLeft + kWidth - kRight) / 2, plot_bottom + 40, "middle", chart.x.title,
               "font-size=\"12\"");
   const double middle = (plot_top + plot_bottom) / 2;
   svg += Text(16, middle, "middle", chart.y.title,
-              "font-size=\"12\" transform=\"rotate(-90 16 " + Num(middle) + ")\"");
+              R"(font-size="12" transform="rotate(-90 16 )" + Num(middle) + ")\"");
   svg += legend;
   svg += "</svg>";
   return svg;

@@ -74,9 +74,8 @@ SweepName ParseSweepName(std::string_view text) {
 
 void CheckSweepNameFits(const SweepName& name, int stage_count) {
   if (name.input == SweepInput::kSetPoint && name.set_point > stage_count - 1) {
-    throw SweepUsageError("'" + name.text + "': the design has " +
-                          std::to_string(stage_count - 1) + " set point" +
-                          (stage_count - 1 == 1 ? "" : "s"));
+    throw SweepUsageError("'" + name.text + "': the design has " + std::to_string(stage_count - 1) +
+                          " set point" + (stage_count - 1 == 1 ? "" : "s"));
   }
   if (name.input == SweepInput::kFanCount && name.stage > stage_count) {
     throw SweepUsageError("'" + name.text + "': the design has " + std::to_string(stage_count) +

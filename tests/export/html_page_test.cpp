@@ -30,9 +30,9 @@ TEST(HtmlPage, NumbersAreSetRightAligned) {
     const char* cell;
     bool numeric;
   } const kCases[] = {
-      {"1643.01", true}, {"-0.42", true}, {"+12.5 %", true}, {"$ 1643.01", true},
-      {"1e-3", true},    {"n/a", false},  {"", false},       {"South Bend IN", false},
-      {"-", false},
+      {"1643.01", true},   {"-0.42", true},          {"+12.5 %", true},
+      {"$ 1643.01", true}, {"1e-3", true},           {"n/a", false},
+      {"", false},         {"South Bend IN", false}, {"-", false},
   };
   for (const Case& c : kCases) {
     const std::string row = HtmlTableRow({"figure", c.cell});

@@ -16,13 +16,19 @@ TEST(EscapeHtml, MarkupCharactersAndBadBytesCannotEscapeTheirPlace) {
       {"ampersand", "R&D barn", "R&amp;D barn"},
       {"entity text", "&lt;", "&amp;lt;"},
       {"attribute quotes", "a\"b'c", "a&quot;b&#39;c"},
-      {"degree sign kept", "\xC2\xB0" "C", "\xC2\xB0" "C"},
+      {"degree sign kept",
+       "\xC2\xB0"
+       "C",
+       "\xC2\xB0"
+       "C"},
       {"four bytes kept", "\xF0\x9F\x90\x84", "\xF0\x9F\x90\x84"},
       {"lone continuation", "a\x80z", "a\xEF\xBF\xBDz"},
       {"truncated sequence", "a\xE2\x82", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"overlong slash", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
-      {"control character", std::string("a\0b", 3) + "\x1B", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
+      {"control character", std::string("a\0b", 3) + "\x1B",
+       "a\xEF\xBF\xBD"
+       "b\xEF\xBF\xBD"},
       {"tab and line ends kept", "a\tb\r\nc", "a\tb\r\nc"},
   };
   for (const Case& c : kCases) {

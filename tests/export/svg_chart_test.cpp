@@ -63,7 +63,10 @@ Chart SmallChart() {
   Chart chart;
   chart.id = "t";
   chart.title = "Hours & <bins>";
-  chart.x = {"Outdoor temperature (\xC2\xB0" "C)", 0, 10};
+  chart.x = {
+      "Outdoor temperature (\xC2\xB0"
+      "C)",
+      0, 10};
   chart.y = {"Hours per year (h)", 0, 100};
   chart.bars = {{0, 5, 50}, {5, 10, 100}};
   chart.bars_label = "hours in the bin";
@@ -91,10 +94,13 @@ TEST(SvgChart, AxesHaveTickLabelsTitlesAndLegend) {
   EXPECT_NE(svg.find("viewBox=\"0 0 800.0 "), std::string::npos);
   // Ticks 0, 2, ..., 10 along x and 0, 20, ..., 100 up y, each a label.
   EXPECT_EQ(Count(svg, "class=\"tick\""), 6U + 6U);
-  EXPECT_NE(svg.find("<text x=\"354.8\" y=\"342.0\" text-anchor=\"middle\" class=\"tick\">4</text>"),
-            std::string::npos);
+  EXPECT_NE(
+      svg.find("<text x=\"354.8\" y=\"342.0\" text-anchor=\"middle\" class=\"tick\">4</text>"),
+      std::string::npos);
   EXPECT_NE(svg.find("class=\"tick\">100</text>"), std::string::npos);
-  EXPECT_NE(svg.find(">Outdoor temperature (\xC2\xB0" "C)</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Outdoor temperature (\xC2\xB0"
+                     "C)</text>"),
+            std::string::npos);
   EXPECT_NE(svg.find(">Hours per year (h)</text>"), std::string::npos);
   EXPECT_NE(svg.find(">hours in the bin</text>"), std::string::npos);
   // The title is escaped, in the accessible title and the drawn one.
@@ -111,7 +117,8 @@ TEST(SvgChart, CloseMarksGetLabelRowsOfTheirOwn) {
   chart.marks_label = "balance temperatures";
   const std::string svg = SvgChart(chart);
   std::vector<double> label_rows;
-  const std::regex label(R"re(<text x="([0-9.]+)" y="([0-9.]+)" text-anchor="middle" stroke="#fff")re");
+  const std::regex label(
+      R"re(<text x="([0-9.]+)" y="([0-9.]+)" text-anchor="middle" stroke="#fff")re");
   for (std::sregex_iterator it(svg.begin(), svg.end(), label), end; it != end; ++it) {
     label_rows.push_back(std::stod((*it)[2]));
   }
@@ -141,11 +148,11 @@ TEST(SvgChart, LinesAreToldApartWithoutColour) {
   EXPECT_NE(solid.find("points=\"74.0,296.0 776.0,268.0\""), std::string::npos);
   // Markers: discs, squares and triangles, on the lines and in the legend.
   EXPECT_EQ(Count(svg, "<circle"), 3U);
-  EXPECT_EQ(Count(svg, "<rect x=") - Count(svg, "<rect x=\"74.0\" y=\"44.0\" width=\"702.0\""),
-            3U);
+  EXPECT_EQ(Count(svg, "<rect x=") - Count(svg, "<rect x=\"74.0\" y=\"44.0\" width=\"702.0\""), 3U);
   EXPECT_EQ(Count(svg, " Z\" fill=\"#fff\""), 3U);
   // Everything is black, white or grey.
-  const std::regex colour("#([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})\\b|#([0-9a-f])([0-9a-f])([0-9a-f])\\b");
+  const std::regex colour(
+      "#([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})\\b|#([0-9a-f])([0-9a-f])([0-9a-f])\\b");
   for (std::sregex_iterator it(svg.begin(), svg.end(), colour), end; it != end; ++it) {
     const std::smatch& m = *it;
     if (m[1].matched) {

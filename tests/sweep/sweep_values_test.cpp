@@ -105,7 +105,7 @@ TEST(SweepValues, WholeValuesAreToldWithoutLayingThemOut) {
     const char* text;
     bool whole;
   } const kCases[] = {
-      {"0:32767:1", true}, {"0,2,4", true},    {"0,2.5", false},   {"0:3:0.5", false},
+      {"0:32767:1", true}, {"0,2,4", true},       {"0,2.5", false},  {"0:3:0.5", false},
       {"2:2:0.5", true},   {"1e3:1e4:1e3", true}, {"-2:10:4", true}, {"0.5:3:1", false},
   };
   for (const Case& c : kCases) {
