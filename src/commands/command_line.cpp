@@ -1,6 +1,7 @@
 #include "commands/command_line.hpp"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -74,8 +75,8 @@ class HelpFormatter : public CLI::Formatter {
 const CLI::App& InnermostCommand(const CLI::App& app) {
   const CLI::App* current = &app;
   for (;;) {
-    const std::vector<const CLI::App*> chosen = current->get_subcommands(
-        [](const CLI::App* sub) { return sub->parsed(); });
+    const std::vector<const CLI::App*> chosen =
+        current->get_subcommands([](const CLI::App* sub) { return sub->parsed(); });
     if (chosen.empty()) return *current;
     current = chosen.front();
   }
@@ -83,10 +84,15 @@ const CLI::App& InnermostCommand(const CLI::App& app) {
 
 // "barnvent" or "barnvent report": the name a command is called by.
 std::string CommandName(const CLI::App& app) {
-  std::string name = app.get_name();
-  for (const CLI::App* parent = app.get_parent(); parent != nullptr;
-       parent = parent->get_parent()) {
-    name = parent->get_name() + " " + name;
+  std::vector<std::string> names;
+  for (const CLI::App* command = &app; command != nullptr; command = command->get_parent()) {
+    names.push_back(command->get_name());
+  }
+  std::reverse(names.begin(), names.end());
+  std::string name;
+  for (const std::string& part : names) {
+    if (!name.empty()) name += ' ';
+    name += part;
   }
   return name;
 }
@@ -133,8 +139,7 @@ CLI::App* AddCommand(CLI::App& app, CommandContext& context, const std::string& 
 }
 
 int RunCommandLine(std::span<const char* const> args, CommandContext& context,
-                                 const InteractiveProgram& interactive,
-                                 std::span<const CommandAdder> commands) {
+                   const InteractiveProgram& interactive, std::span<const CommandAdder> commands) {
   CLI::App app(kDescription, "barnvent");
   app.formatter(std::make_shared<HelpFormatter>());
   app.set_help_flag("-h,--help", "show this text and end");

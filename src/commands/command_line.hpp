@@ -15,6 +15,7 @@
 #ifndef BARNVENT_COMMANDS_COMMAND_LINE_HPP_
 #define BARNVENT_COMMANDS_COMMAND_LINE_HPP_
 
+#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -22,10 +23,6 @@
 #include <string>
 
 #include "commands/command_context.hpp"
-
-namespace CLI {
-class App;
-}  // namespace CLI
 
 namespace barnvent {
 
@@ -58,8 +55,8 @@ using InteractiveProgram =
 //   - an exception out of a command: a line on context.err, status 70.
 // "--" ends the options: everything after it is an argument.
 int RunCommandLine(std::span<const char* const> args, CommandContext& context,
-                    const InteractiveProgram& interactive,
-                    std::span<const CommandAdder> commands = ProgramCommands());
+                   const InteractiveProgram& interactive,
+                   std::span<const CommandAdder> commands = ProgramCommands());
 
 }  // namespace barnvent
 

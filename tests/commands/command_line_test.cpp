@@ -30,12 +30,12 @@ void AddTrialCommand(CLI::App& app, CommandContext& context) {
     std::vector<std::string> words;
   };
   auto options = std::make_shared<Options>();
-  CLI::App* command = AddCommand(app, context, "trial", "a command for the tests", [options,
-                                                                                     &context] {
-    if (options->fail) throw std::logic_error("trial fault");
-    for (const std::string& word : options->words) context.out << word << '\n';
-    return options->status;
-  });
+  CLI::App* command =
+      AddCommand(app, context, "trial", "a command for the tests", [options, &context] {
+        if (options->fail) throw std::logic_error("trial fault");
+        for (const std::string& word : options->words) context.out << word << '\n';
+        return options->status;
+      });
   command->add_option("--status", options->status, "the status to end with");
   command->add_flag("--throw", options->fail, "throw instead");
   command->add_option("words", options->words, "words to write")->required();
@@ -117,10 +117,18 @@ TEST(CommandLine, EachFormEndsWithItsStreamsAndStatus) {
        0},
       {"a command", {"trial", "one", "two"}, 0, "one\ntwo\n", "", 0},
       {"a command's status", {"trial", "--status", "65", "x"}, 65, "x\n", "", 0},
-      {"an option word after the end of options", {"trial", "--", "--status"}, 0, "--status\n", "",
+      {"an option word after the end of options",
+       {"trial", "--", "--status"},
+       0,
+       "--status\n",
+       "",
        0},
-      {"a command's help", {"trial", "--help"}, 0, "Usage: barnvent trial [OPTIONS] words...\n",
-       "", 0},
+      {"a command's help",
+       {"trial", "--help"},
+       0,
+       "Usage: barnvent trial [OPTIONS] words...\n",
+       "",
+       0},
       {"a fault in a command",
        {"trial", "--throw", "x"},
        kExitInternal,
