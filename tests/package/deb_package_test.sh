@@ -46,7 +46,8 @@ field Depends | grep -q 'libncursesw[0-9]' \
 dpkg -x "$deb" "$scratch/root" || fail "dpkg -x failed"
 usr=$scratch/root/usr
 for f in bin/barnvent share/man/man1/barnvent.1 share/doc/barnvent/README.md \
-         share/barnvent/Fan_VER.Dat share/barnvent/Bin_Temp.Dat share/barnvent/OthrTemp.Dat; do
+         share/barnvent/Fan_VER.Dat share/barnvent/Bin_Temp.Dat share/barnvent/OthrTemp.Dat \
+         share/barnvent/Stations.tsv; do
   [ -f "$usr/$f" ] || fail "the package has no /usr/$f"
 done
 [ -x "$usr/bin/barnvent" ] || fail "/usr/bin/barnvent is not executable"
