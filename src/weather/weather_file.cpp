@@ -5,8 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <optional>
 
 #include "weather/epw_reader.hpp"
 #include "weather/tmy3_reader.hpp"
@@ -15,41 +13,42 @@
 namespace barnvent {
 namespace {
 
-constexpr int kMaxLinks = 40;
-
 WeatherError CannotRead(const std::string& name, int error) {
   return {kCannotReadStatus, name + ": cannot be read: " + std::strerror(error)};
 }
 
-// What the chain of symbolic links from `name` ends on, as lstat(2) gives it.
-struct stat EntryBehindLinks(FileSystem& fs, const std::string& name) {
-  std::filesystem::path file = name;
-  for (int links = 0; links <= kMaxLinks; ++links) {
-    struct stat entry {};
-    if (fs.Lstat(file.string(), &entry) != 0) throw CannotRead(name, LastSystemError());
-    if (!S_ISLNK(entry.st_mode)) return entry;
-    const std::optional<std::string> target = fs.ReadLink(file.string());
-    if (!target) throw CannotRead(name, LastSystemError());
-    file = file.parent_path() / *target;
+// Only a regular file of at most the limit is read; `entry` is what stat(2)
+// says of it.
+void CheckKind(const std::string& name, const struct stat& entry) {
+  if (S_ISDIR(entry.st_mode)) throw BadData(name, 0, 0, "is a folder, not a file");
+  if (!S_ISREG(entry.st_mode)) throw BadData(name, 0, 0, "is not a regular file");
+  if (static_cast<std::size_t>(entry.st_size) > kMaxWeatherFileBytes) {
+    throw BadData(name, 0, 0, "is larger than 64 MiB");
   }
-  throw CannotRead(name, ELOOP);
 }
 
 }  // namespace
 
 std::string ReadBoundedFile(FileSystem& fs, const std::string& name) {
-  const struct stat entry = EntryBehindLinks(fs, name);
-  if (S_ISDIR(entry.st_mode)) throw BadData(name, 0, 0, "is a folder, not a file");
-  if (!S_ISREG(entry.st_mode)) throw BadData(name, 0, 0, "is not a regular file");
-  const std::string too_large = "is larger than 64 MiB";
-  if (static_cast<std::size_t>(entry.st_size) > kMaxWeatherFileBytes) {
-    throw BadData(name, 0, 0, too_large);
-  }
-
+  struct stat entry {};
+  if (fs.Stat(name, &entry) != 0) throw CannotRead(name, LastSystemError());
+  CheckKind(name, entry);
   // O_NONBLOCK: should the file have been swapped for a FIFO since the look
-  // above, opening it must not wait for a writer.
+  // above, opening it must not wait for a writer; the open file is then
+  // looked at again.
   const int fd = fs.Open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
   if (fd < 0) throw CannotRead(name, LastSystemError());
+  if (fs.Fstat(fd, &entry) != 0) {
+    const int error = LastSystemError();
+    fs.Close(fd);
+    throw CannotRead(name, error);
+  }
+  try {
+    CheckKind(name, entry);
+  } catch (const WeatherError&) {
+    fs.Close(fd);
+    throw;
+  }
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(entry.st_size));
   char buffer[65536];
@@ -60,7 +59,7 @@ std::string ReadBoundedFile(FileSystem& fs, const std::string& name) {
       // A file that grows while it is read is still held to the limit.
       if (bytes.size() > kMaxWeatherFileBytes) {
         fs.Close(fd);
-        throw BadData(name, 0, 0, too_large);
+        throw BadData(name, 0, 0, "is larger than 64 MiB");
       }
     } else if (got == 0) {
       break;

@@ -93,8 +93,9 @@ TEST(StationCatalog, SearchMatchesNameStateOrNumberInAnyCase) {
   for (const auto& c : kCases) {
     const std::vector<const Station*> found = catalog.Search(c.text);
     EXPECT_EQ(found.size(), c.count) << "case " << c.text;
-    if (c.first != nullptr && !found.empty())
+    if (c.first != nullptr && !found.empty()) {
       EXPECT_EQ(found[0]->number, c.first) << "case " << c.text;
+    }
   }
   // Every NC station is among the 54 (the rest have "nc" in their names).
   std::size_t in_nc = 0;
