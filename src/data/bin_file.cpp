@@ -10,7 +10,7 @@
 
 namespace barnvent {
 
-void LoadBinTemperatures(DesignData& d, FileSystem& fs) {
+void LoadBuiltInBins(DesignData& d, FileSystem& fs) {
   d.BinTempFileName = DataFileToRead(fs, d.BinTempFileName);
   const std::unique_ptr<DataFileReader> built_in_file =
       OpenDataFileOrDefault(fs, d.BinTempFileName);
@@ -27,7 +27,10 @@ void LoadBinTemperatures(DesignData& d, FileSystem& fs) {
     built_in.SkipToNextLine();
   }
   built_in_file->Close();
+}
 
+void LoadBinTemperatures(DesignData& d, FileSystem& fs) {
+  LoadBuiltInBins(d, fs);
   ResolveFileNamePair(fs, d.OwnTempInFileName, d.OwnTempOutFileName);
   const std::unique_ptr<DataFileReader> own_file = OpenDataFileOrDefault(fs, d.OwnTempInFileName);
   TokenReader own({}, d.OwnTempInFileName,
