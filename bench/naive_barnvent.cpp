@@ -106,7 +106,7 @@ int main() {
     barnvent::Console console(terminal);
     barnvent::Keyboard keyboard(console);
     barnvent::DesignData design;
-    barnvent::Ui ui{design, console, keyboard};
+    barnvent::Ui ui{design, console, keyboard, barnvent::DefaultFileSystem()};
     try {
       barnvent::RunBarnvent(ui);
       console.Flush();

@@ -10,6 +10,7 @@
 #include "console/keyboard.hpp"
 #include "console/terminal/terminal_run.hpp"
 #include "data/design_data.hpp"
+#include "data/file_system.hpp"
 #include "flow/main_sequence.hpp"
 #include "screens/ui.hpp"
 
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
   return barnvent::RunOnTerminal([](barnvent::Console& console) {
     barnvent::DesignData design;
     barnvent::Keyboard keyboard(console);
-    barnvent::Ui ui{design, console, keyboard};
+    barnvent::Ui ui{design, console, keyboard, barnvent::DefaultFileSystem()};
     barnvent::RunBarnvent(ui);
   });
 }

@@ -47,10 +47,4 @@ void ResolveFileNamePair(FileSystem& fs, std::string& in_name, std::string& out_
   if (same_file) out_name = in_name;
 }
 
-void ResolveDataFileNames(DesignData& d, FileSystem& fs) {
-  ResolveFileNamePair(fs, d.FanInFileName, d.FanOutFileName);
-  d.BinTempFileName = ActualFileName(fs, d.BinTempFileName);
-  ResolveFileNamePair(fs, d.OwnTempInFileName, d.OwnTempOutFileName);
-}
-
 }  // namespace barnvent

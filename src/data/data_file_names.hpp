@@ -30,11 +30,6 @@ std::string ActualFileName(FileSystem& fs, const std::string& name);
 // as FAN_VER.DAT is written back as FAN_VER.DAT and the save question says so.
 void ResolveFileNamePair(FileSystem& fs, std::string& in_name, std::string& out_name);
 
-// ResolveFileNamePair for the fan file and the own-location file and
-// ActualFileName for the built-in bin file. The loaders do the same for their
-// own files just before they open them.
-void ResolveDataFileNames(DesignData& d, FileSystem& fs = DefaultFileSystem());
-
 }  // namespace barnvent
 
 #endif  // BARNVENT_DATA_DATA_FILE_NAMES_HPP_

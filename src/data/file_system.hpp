@@ -73,7 +73,8 @@ class PosixFileSystem : public FileSystem {
   std::filesystem::path folder_;
 };
 
-// The current folder, where the program finds its data files.
+// The current folder, where the program finds its data files. Only main
+// reaches it: everything below is handed the file system it works on.
 FileSystem& DefaultFileSystem();
 
 // errno as a failure code: never 0, so that a failure always reads as one.

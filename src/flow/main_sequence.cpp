@@ -31,8 +31,8 @@ void RunBarnvent(Ui& ui) {
   // No data file is opened before the third introduction key, so that a user
   // without the files can still leave with the interrupt key.
   ShowIntroduction(ui);
-  LoadBinTemperatures(ui.d);
-  LoadFanData(ui.d);
+  LoadBinTemperatures(ui.d, ui.fs);
+  LoadFanData(ui.d, ui.fs);
   EnterAllInputs(ui);
   CalculateSeason(ui.d);
   ShowResults(ui.con, ui.d);

@@ -35,7 +35,7 @@ void SaveChangedData(Ui& ui) {
     con.WriteText("You changed the fan data.  Enter <Y> if you wish to save the new");
     con.MoveCursor(8, 11);
     con.WriteText("data in file " + d.FanOutFileName + " or <N> not to save the changes: ");
-    if (AskYesNo(con, d)) SaveFanData(d);
+    if (AskYesNo(con, d)) SaveFanData(d, ui.fs);
   }
   if (d.TempDataChanged) {
     OpenQuestionScreen(con, kLightGrey, kWhite);
@@ -44,7 +44,7 @@ void SaveChangedData(Ui& ui) {
     con.WriteText("You changed temperature data.  Enter <Y> if you wish to have the");
     con.MoveCursor(8, 11);
     con.WriteText("data saved in file " + d.OwnTempOutFileName + " or <N> not to save changes: ");
-    if (AskYesNo(con, d)) SaveOwnTemperatures(d);
+    if (AskYesNo(con, d)) SaveOwnTemperatures(d, ui.fs);
   }
   con.SetWindow(1, 1, 80, 25);
   con.SetTextColour(kLightGrey);

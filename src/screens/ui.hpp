@@ -1,11 +1,13 @@
-// What every input screen works with: the design record, the console and the
-// keyboard line stream of the run. main owns all three.
+// What every input screen works with: the design record, the console, the
+// keyboard line stream and the data folder of the run. main owns all four;
+// nothing below main reaches the files or the working folder any other way.
 #ifndef BARNVENT_SCREENS_UI_HPP_
 #define BARNVENT_SCREENS_UI_HPP_
 
 #include "console/console.hpp"
 #include "console/keyboard.hpp"
 #include "data/design_data.hpp"
+#include "data/file_system.hpp"
 
 namespace barnvent {
 
@@ -13,6 +15,7 @@ struct Ui {
   DesignData& d;
   Console& con;
   Keyboard& kb;
+  FileSystem& fs;  // the data folder: the three data files are read and saved here
 };
 
 }  // namespace barnvent

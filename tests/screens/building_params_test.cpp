@@ -23,7 +23,7 @@ constexpr char kNoticeTitle[] = "   You will have a chance to change your data  
 
 struct Fixture {
   TestUi t;
-  Ui ui{t.d, t.console, t.keyboard};
+  Ui& ui = t.ui;
 };
 
 void TypeLines(TestUi& t, const std::vector<std::string>& lines) {

@@ -47,7 +47,7 @@ struct Fixture {
     for (const std::string& line : lines) t.terminal.Line(line);
   }
   TestUi t;
-  Ui ui{t.d, t.console, t.keyboard};
+  Ui& ui = t.ui;
 };
 
 TEST(EditFanData, ListsTheCatalogueAndWaitsAtTheAnswerField) {
@@ -104,7 +104,7 @@ TEST(EditFanData, EveryCellOfTheListingAndOfTheEntryRows) {
   } const kCases[] = {{"listing", "", box}, {"entry rows", "c", entry}};
   for (const Case& c : kCases) {
     TestUi t;
-    Ui ui{t.d, t.console, t.keyboard};
+    Ui& ui = t.ui;
     t.console.SetTextColour(15);
     OpenFanDataWindow(ui);
     t.terminal.Keys(c.key);

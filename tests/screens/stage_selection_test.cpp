@@ -24,7 +24,7 @@ class StageSelectionTest : public ::testing::Test {
  protected:
   StageSelectionTest() { FillSampleCatalog(t.d); }
 
-  Ui ui() { return Ui{t.d, t.console, t.keyboard}; }
+  Ui ui() { return t.ui; }
 
   // Runs the stage dialogue until it waits for a key the script does not
   // hold; the screen is then as the user sees it at that wait.
@@ -106,7 +106,7 @@ TEST_F(StageSelectionTest, StageTextTakesTheColourOfItsStage) {
     TestUi fresh;
     FillSampleCatalog(fresh.d);
     for (int before = 1; before < s; ++before) fresh.terminal.Line("n");
-    Ui u{fresh.d, fresh.console, fresh.keyboard};
+    Ui& u = fresh.ui;
     EXPECT_THROW(SelectFanStages(u), ScriptExhausted);
     EXPECT_TEXT(fresh.console, kLeft + 35, kTop + 15, "    for Stage  " + std::to_string(s), 9 + s,
                 0)
@@ -244,7 +244,7 @@ TEST_F(StageSelectionTest, DialogueSetsCountsAndStageCount) {
     // Counts left from an earlier selection are cleared first.
     fresh.d.FanCount[5][2] = 9;
     c.script(fresh.terminal);
-    Ui u{fresh.d, fresh.console, fresh.keyboard};
+    Ui& u = fresh.ui;
     SelectFanStages(u);
     EXPECT_EQ(fresh.d.StageCount, c.stage_count) << "case " << c.name;
     EXPECT_EQ(fresh.terminal.keys_left(), 0u) << "case " << c.name;
