@@ -170,7 +170,8 @@ std::size_t ChangedCellBound(const std::string& keys, const fs::path& data, int&
     barnvent::Console console(counter);
     barnvent::Keyboard keyboard(console);
     barnvent::DesignData design;
-    barnvent::Ui ui{design, console, keyboard, data_folder};
+    barnvent::ConsoleShared shared;
+    barnvent::Ui ui{design, console, shared, keyboard, data_folder};
     barnvent::RunBarnvent(ui);
     console.Flush();  // the last screen, shown as the program ends
     if (counter.keys_left() != 0) Fail("the session ended before its last key");

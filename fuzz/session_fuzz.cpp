@@ -264,6 +264,7 @@ class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
 struct Session {
   Session() : terminal(d), console(terminal), keyboard(console) {}
   DesignData d;
+  barnvent::ConsoleShared shared;
   CheckingTerminal terminal;
   barnvent::Console console;
   barnvent::Keyboard keyboard;
@@ -307,7 +308,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   shipped.CopyInto(folder);
   Session s;
   QueueKeys(s.terminal, data, size);
-  barnvent::Ui ui{s.d, s.console, s.keyboard, folder};
+  barnvent::Ui ui{s.d, s.console, s.shared, s.keyboard, folder};
   bool returned = false;
   try {
     barnvent::RunBarnvent(ui);

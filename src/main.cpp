@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/console.hpp"
+#include "console/console_state.hpp"
 #include "console/keyboard.hpp"
 #include "console/terminal/terminal_run.hpp"
 #include "data/design_data.hpp"
@@ -74,8 +75,9 @@ int main(int argc, char** argv) {
 
   return barnvent::RunOnTerminal([](barnvent::Console& console) {
     barnvent::DesignData design;
+    barnvent::ConsoleShared shared;
     barnvent::Keyboard keyboard(console);
-    barnvent::Ui ui{design, console, keyboard, barnvent::DefaultFileSystem()};
+    barnvent::Ui ui{design, console, shared, keyboard, barnvent::DefaultFileSystem()};
     barnvent::RunBarnvent(ui);
   });
 }

@@ -37,9 +37,7 @@ class ForwardingFileSystem : public FileSystem {
   std::optional<std::string> ReadLink(const std::string& name) override {
     return target_.ReadLink(name);
   }
-  int Fchown(int fd, uid_t owner, gid_t group) override {
-    return target_.Fchown(fd, owner, group);
-  }
+  int Fchown(int fd, uid_t owner, gid_t group) override { return target_.Fchown(fd, owner, group); }
   int Fchmod(int fd, mode_t mode) override { return target_.Fchmod(fd, mode); }
   std::optional<std::vector<std::string>> ListFolder() override { return target_.ListFolder(); }
 

@@ -53,7 +53,7 @@ TEST(ChangeMenu, GroupQuestionCoversTheFirst) {
   EXPECT_TEXT(s, 38, 23, " data, <f>an selection or <s>etpoints? ", 4, 0);
   EXPECT_EQ(s.ScreenCursorX(), 77);
   EXPECT_EQ(s.TotalBells(), 0);
-  EXPECT_EQ(t.d.LastKey, 'x');
+  EXPECT_EQ(t.shared.LastKey, 'x');
 }
 
 TEST(ChangeMenu, QuitRunsTheSaveDialoguesAndReturns) {

@@ -175,10 +175,10 @@ TEST(ShowIntroduction, ReturnsAfterTheThirdKeyWithTheThirdScreenShown) {
   t.terminal.Keys("Q");
   ShowIntroduction(ui);
   EXPECT_EQ(t.terminal.keys_left(), 0u);
-  EXPECT_EQ(t.d.LastKey, 'Q');
+  EXPECT_EQ(t.shared.LastKey, 'Q');
   EXPECT_TRUE(MatchesGolden(t.console, "intro_how_to_answer.txt"));
-  EXPECT_EQ(t.d.BoxX1, 3);
-  EXPECT_EQ(t.d.BoxX2, 58);
+  EXPECT_EQ(t.shared.BoxX1, 3);
+  EXPECT_EQ(t.shared.BoxX2, 58);
 }
 
 TEST(ShowIntroduction, InterruptKeyEndsItAtEachScreen) {

@@ -153,7 +153,8 @@ TEST(LongUse, TwoHundredPassesThroughEveryGroupGiveTheFirstReportWithoutGrowingM
   Console console(keys);
   Keyboard keyboard(console);
   DesignData d;
-  Ui ui{d, console, keyboard, folder};
+  ConsoleShared shared;
+  Ui ui{d, console, shared, keyboard, folder};
 
   // The first pass, with the same inputs as every change pass.
   keys.Keys("123");

@@ -72,8 +72,8 @@ TEST(EditFanData, ListsTheCatalogueAndWaitsAtTheAnswerField) {
   for (const Cell& c : kCells) {
     EXPECT_TRUE(testing::TextAt(s, c.col, c.row, c.text, c.fg, c.bg)) << "case " << c.name;
   }
-  EXPECT_EQ(f.t.d.SavedCursorX, 71);
-  EXPECT_EQ(f.t.d.SavedCursorY, 15);
+  EXPECT_EQ(f.t.shared.SavedCursorX, 71);
+  EXPECT_EQ(f.t.shared.SavedCursorY, 15);
   EXPECT_EQ(s.ScreenCursorX(), 72);
   EXPECT_EQ(s.ScreenCursorY(), 19);
 }

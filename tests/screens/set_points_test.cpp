@@ -45,8 +45,8 @@ TEST(SetPoints, WindowForTwoStagesAsksOneSetPoint) {
   EXPECT_EQ(s.CellAt(10, 14).ch, kFullBlock);
   EXPECT_EQ(s.CellAt(11, 14).ch, kLowerHalfBlock);
   EXPECT_TRUE(testing::BlankAt(s, 1, 15, 80));
-  EXPECT_EQ(run.t.d.BoxY2, 15);
-  EXPECT_EQ(run.t.d.WindowTitle, "There is one fewer set points than ventilation stages");
+  EXPECT_EQ(run.t.shared.BoxY2, 15);
+  EXPECT_EQ(run.t.shared.WindowTitle, "There is one fewer set points than ventilation stages");
 }
 
 TEST(SetPoints, WindowForSixStagesAsksFiveSetPoints) {

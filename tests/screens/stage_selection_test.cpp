@@ -65,8 +65,8 @@ TEST_F(StageSelectionTest, GuidanceShowsItsTextsInTheirColoursAndRows) {
   }
   EXPECT_EQ(t.console.CellAt(7, 2).fg, 15);
   EXPECT_EQ(t.console.CellAt(9, 3).fg, 7);
-  EXPECT_EQ(t.d.BoxX1, 10);
-  EXPECT_EQ(t.d.BoxX2, 70);
+  EXPECT_EQ(t.shared.BoxX1, 10);
+  EXPECT_EQ(t.shared.BoxX2, 70);
 }
 
 TEST_F(StageSelectionTest, NumberQuestionFollowsTheModelLetter) {
@@ -97,8 +97,8 @@ TEST_F(StageSelectionTest, TotalsLineShowsTheNewStageAirFlows) {
   EXPECT_TEXT(t.console, kLeft + 35, kTop + 15, "    for Stage  1", 10, 0);
   EXPECT_TEXT(t.console, kLeft + 25, kTop + 17, "Enter <n> for no more changes", 15, 0);
   EXPECT_EQ(t.console.ScreenCursorX(), kLeft + 32);
-  EXPECT_EQ(t.d.SavedCursorX, 32);
-  EXPECT_EQ(t.d.SavedCursorY, 15);
+  EXPECT_EQ(t.shared.SavedCursorX, 32);
+  EXPECT_EQ(t.shared.SavedCursorY, 15);
 }
 
 TEST_F(StageSelectionTest, StageTextTakesTheColourOfItsStage) {
@@ -274,7 +274,7 @@ TEST_F(StageSelectionTest, KeyLeavingTheGuidanceIsNotSeenByTheDialogue) {
   t.terminal.Line("10").Keys("n");
   Ui u = ui();
   ChooseStagesAndSetPoints(u);
-  EXPECT_EQ(t.d.LastKey, 'n');
+  EXPECT_EQ(t.shared.LastKey, 'n');
   EXPECT_EQ(t.d.FanCount[1][1], 0);
   EXPECT_EQ(t.d.FanCount[2][1], 1);
   EXPECT_EQ(t.d.FanCount[3][2], 1);

@@ -66,9 +66,10 @@ struct TestUi {
   Console console;
   Keyboard keyboard;
   DesignData d;
+  ConsoleShared shared;
   MemoryFileSystem memory;
   FileSystem& fs;
-  Ui ui{d, console, keyboard, fs};
+  Ui ui{d, console, shared, keyboard, fs};
 };
 
 }  // namespace barnvent::testing
