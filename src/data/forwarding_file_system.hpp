@@ -24,7 +24,12 @@ class ForwardingFileSystem : public FileSystem {
   ssize_t Write(int fd, const char* data, std::size_t size) override {
     return target_.Write(fd, data, size);
   }
+  ssize_t Pwrite(int fd, const char* data, std::size_t size, off_t offset) override {
+    return target_.Pwrite(fd, data, size, offset);
+  }
   int Fsync(int fd) override { return target_.Fsync(fd); }
+  int Ftruncate(int fd, off_t length) override { return target_.Ftruncate(fd, length); }
+  int Fstat(int fd, struct stat* info) override { return target_.Fstat(fd, info); }
   int Close(int fd) override { return target_.Close(fd); }
   int Rename(const std::string& from, const std::string& to) override {
     return target_.Rename(from, to);
@@ -34,12 +39,17 @@ class ForwardingFileSystem : public FileSystem {
   int Lstat(const std::string& name, struct stat* info) override {
     return target_.Lstat(name, info);
   }
+  int Stat(const std::string& name, struct stat* info) override {
+    return target_.Stat(name, info);
+  }
+  int CheckWritable(const std::string& name) override { return target_.CheckWritable(name); }
   std::optional<std::string> ReadLink(const std::string& name) override {
     return target_.ReadLink(name);
   }
   int Fchown(int fd, uid_t owner, gid_t group) override { return target_.Fchown(fd, owner, group); }
   int Fchmod(int fd, mode_t mode) override { return target_.Fchmod(fd, mode); }
   std::optional<std::vector<std::string>> ListFolder() override { return target_.ListFolder(); }
+  std::vector<std::string> InstalledFolders() const override { return target_.InstalledFolders(); }
 
   FileSystem& target() { return target_; }
 

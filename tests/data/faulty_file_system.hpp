@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/file_system.hpp"
@@ -14,7 +15,7 @@
 
 namespace barnvent::testing {
 
-enum class Call { kNone, kOpen, kRead, kWrite, kFsync, kClose, kRename };
+enum class Call { kNone, kOpen, kRead, kWrite, kPwrite, kFsync, kFtruncate, kClose, kRename };
 
 inline const char* CallName(Call call) {
   switch (call) {
@@ -26,6 +27,10 @@ inline const char* CallName(Call call) {
       return "read";
     case Call::kWrite:
       return "write";
+    case Call::kPwrite:
+      return "pwrite";
+    case Call::kFtruncate:
+      return "ftruncate";
     case Call::kFsync:
       return "fsync";
     case Call::kClose:
@@ -39,14 +44,16 @@ inline const char* CallName(Call call) {
 // The real folder that a FaultyFileSystem hands its calls on to; a base of
 // its own so that it is made before the forwarding base that refers to it.
 struct RealFolder {
-  explicit RealFolder(const std::filesystem::path& folder) : real(folder) {}
+  RealFolder(const std::filesystem::path& folder, std::vector<std::string> installed_folders)
+      : real(folder, std::move(installed_folders)) {}
   PosixFileSystem real;
 };
 
 class FaultyFileSystem : private RealFolder, public ForwardingFileSystem {
  public:
-  explicit FaultyFileSystem(const std::filesystem::path& folder)
-      : RealFolder(folder), ForwardingFileSystem(real) {}
+  explicit FaultyFileSystem(const std::filesystem::path& folder,
+                            std::vector<std::string> installed_folders = {})
+      : RealFolder(folder, std::move(installed_folders)), ForwardingFileSystem(real) {}
 
   // From now on every `call` fails with `error`. A failing close still
   // releases the descriptor, as close(2) does.
@@ -71,9 +78,17 @@ class FaultyFileSystem : private RealFolder, public ForwardingFileSystem {
     if (Fails(Call::kWrite)) return -1;
     return ForwardingFileSystem::Write(fd, data, size);
   }
+  ssize_t Pwrite(int fd, const char* data, std::size_t size, off_t offset) override {
+    if (Fails(Call::kPwrite)) return -1;
+    return ForwardingFileSystem::Pwrite(fd, data, size, offset);
+  }
   int Fsync(int fd) override {
     if (Fails(Call::kFsync)) return -1;
     return ForwardingFileSystem::Fsync(fd);
+  }
+  int Ftruncate(int fd, off_t length) override {
+    if (Fails(Call::kFtruncate)) return -1;
+    return ForwardingFileSystem::Ftruncate(fd, length);
   }
   int Close(int fd) override {
     const int result = ForwardingFileSystem::Close(fd);
