@@ -39,9 +39,7 @@ class ForwardingFileSystem : public FileSystem {
   int Lstat(const std::string& name, struct stat* info) override {
     return target_.Lstat(name, info);
   }
-  int Stat(const std::string& name, struct stat* info) override {
-    return target_.Stat(name, info);
-  }
+  int Stat(const std::string& name, struct stat* info) override { return target_.Stat(name, info); }
   int CheckWritable(const std::string& name) override { return target_.CheckWritable(name); }
   std::optional<std::string> ReadLink(const std::string& name) override {
     return target_.ReadLink(name);

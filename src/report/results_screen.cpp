@@ -6,6 +6,7 @@
 
 #include "console/drawing.hpp"
 #include "console/palette.hpp"
+#include "report/warning_line.hpp"
 #include "text/number_format.hpp"
 
 namespace barnvent {
@@ -105,6 +106,7 @@ void ShowResults(Screen& screen, const DesignData& d) {
   }
   ShowSetPointTable(screen, d);
   ShowResultBoxes(screen, d);
+  ShowWarningLine(screen, d);
 }
 
 void ShowSetPointTable(Screen& screen, const DesignData& d) {

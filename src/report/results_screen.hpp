@@ -12,8 +12,9 @@
 
 namespace barnvent {
 
-// The whole results screen: with d.HasResult, the set point table and the
-// four result boxes on a cleared screen; without, a framed note on a cleared
+// The whole results screen: with d.HasResult, the set point table, the four
+// result boxes and the warning line (report/warning_line.hpp) on a cleared
+// screen; without, a framed note on a cleared
 // screen that no results can be calculated. Either way the window is left the
 // whole screen and the text colour magenta, as the change menu that follows
 // expects.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/season_warnings.hpp"
 #include "console/drawing.hpp"
 #include "console/palette.hpp"
 #include "console/prompts.hpp"
@@ -32,6 +33,8 @@ constexpr Rect kTableArea{.x1 = 36, .y1 = 5, .x2 = 80, .y2 = 21};
 constexpr int kTableColumn = kTableArea.x1;
 constexpr int kTableTop = kTableArea.y1;
 constexpr int kHoursColumn = 65;
+// The running total of the own hours, on the free row under the table.
+constexpr int kTotalRow = kTableTop + kBins + 1;
 // The question frame across rows 22 to 24, and where each question stands.
 constexpr Rect kQuestionFrame{.x1 = 1, .y1 = 22, .x2 = 80, .y2 = 24};
 constexpr int kQuestionColumn = 3;
@@ -68,6 +71,14 @@ void MarkEntry(Console& con, int c) {
 
 bool Confirmed(const ConsoleShared& shared) {
   return UpCase(static_cast<unsigned char>(shared.LastKey)) == 'Y';
+}
+
+// The running total of the hours typed, on the free row under the bin table,
+// with the total starting in the column where the hours are typed: a year
+// has 8760 hours, and a wrong total shows while the user types.
+void ShowHoursTotal(Console& con, double total) {
+  WriteAt(con, kTableColumn, kTotalRow, "  Total of the hours so far: " + HoursText(total));
+  con.ClearToLineEnd();
 }
 
 }  // namespace
@@ -140,6 +151,8 @@ void EnterOwnData(Ui& ui) {
                   " Enter the hours in each range at the location of the cursor, then <return>");
     WriteHeading(con);
     for (int b = 1; b <= kBins; ++b) WriteBinRow(con, b, RangeText(d, b) + std::string(20, ' '));
+    double total = 0.0;
+    ShowHoursTotal(con, total);
     for (int b = 1; b <= kBins; ++b) {
       // A refused negative entry is not wiped: the hours are typed again over
       // it, from the same column.
@@ -147,6 +160,8 @@ void EnterOwnData(Ui& ui) {
         con.MoveCursor(kHoursColumn, kTableTop + b);
         ReadCheckedReal(con, ui.kb, d.BinHours[b][kOwnLocation]);
       } while (d.BinHours[b][kOwnLocation] < 0.0);
+      total = total + d.BinHours[b][kOwnLocation];
+      ShowHoursTotal(con, total);
     }
   }
   con.SetTextColour(kPromptColour);
