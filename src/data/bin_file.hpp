@@ -26,6 +26,10 @@ namespace barnvent {
 // read, kInvalidNumber for a token that is not a number.
 void LoadBinTemperatures(DesignData& d, FileSystem& fs);
 
+// The first half of LoadBinTemperatures: the built-in bin file alone, into
+// BinHours[1..15][1..10] and BinRange, with the same rules and failures.
+void LoadBuiltInBins(DesignData& d, FileSystem& fs = DefaultFileSystem());
+
 // Writes BinHours[1..15][11] to the file OwnTempOutFileName, replacing it
 // whole or not at all (data/data_file.hpp): one line of 15 fields Real 5:0
 // (whole hours, halves away from zero) with no other separator and CR LF,
