@@ -77,12 +77,6 @@ void ResolveFileNamePair(FileSystem& fs, std::string& in_name, std::string& out_
   if (same_file && !HasFolderPart(in_name)) out_name = in_name;
 }
 
-void ResolveDataFileNames(DesignData& d, FileSystem& fs) {
-  ResolveFileNamePair(fs, d.FanInFileName, d.FanOutFileName);
-  d.BinTempFileName = DataFileToRead(fs, d.BinTempFileName);
-  ResolveFileNamePair(fs, d.OwnTempInFileName, d.OwnTempOutFileName);
-}
-
 std::unique_ptr<DataFileReader> OpenDataFileOrDefault(FileSystem& fs, const std::string& name) {
   try {
     return std::make_unique<DataFileReader>(fs, name);
