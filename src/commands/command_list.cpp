@@ -1,13 +1,14 @@
 // The registration point of the commands: one line per command, in the order
 // --help lists them.
-#include <array>
-
 #include "commands/command_line.hpp"
+#include "commands/init_command.hpp"
 
 namespace barnvent {
 
 std::span<const CommandAdder> ProgramCommands() {
-  static constexpr std::array<CommandAdder, 0> kCommands = {};
+  static constexpr CommandAdder kCommands[] = {
+      AddInitCommand,
+  };
   return kCommands;
 }
 
