@@ -68,8 +68,7 @@ int RunInit(const InitOptions& options, FileSystem& fs, std::ostream& out, std::
     try {
       ReplaceDataFile(fs, kDataFiles[i], bytes);
     } catch (const RuntimeError& e) {
-      err << "barnvent init: cannot write " << e.place() << ": " << std::strerror(e.code())
-          << '\n';
+      err << "barnvent init: cannot write " << e.place() << ": " << std::strerror(e.code()) << '\n';
       return kExitCannotWrite;
     }
     out << kDataFiles[i] << ": copied from " << sources[i] << '\n';
@@ -79,11 +78,9 @@ int RunInit(const InitOptions& options, FileSystem& fs, std::ostream& out, std::
 
 void AddInitCommand(CLI::App& app, CommandContext& context) {
   auto options = std::make_shared<InitOptions>();
-  CLI::App* command = AddCommand(app, context, "init",
-                                 "copy the default data files into the current folder",
-                                 [options, &context] {
-                                   return RunInit(*options, context.fs, context.out, context.err);
-                                 });
+  CLI::App* command = AddCommand(
+      app, context, "init", "copy the default data files into the current folder",
+      [options, &context] { return RunInit(*options, context.fs, context.out, context.err); });
   command->add_flag("-f,--force", options->force, "replace data files that are there already");
   command->footer(kFooter);
 }

@@ -53,9 +53,9 @@ TEST_F(InitTest, CopiesTheThreeDefaultsIntoTheCurrentFolder) {
   EXPECT_EQ(Run(false), kExitDone) << err_.str();
   for (const char* name : kNames) {
     EXPECT_EQ(current_.Read(name), std::string("default ") + name) << name;
-    EXPECT_NE(out_.str().find(std::string(name) + ": copied from " +
-                              (installed_ / name).string() + "\n"),
-              std::string::npos)
+    EXPECT_NE(
+        out_.str().find(std::string(name) + ": copied from " + (installed_ / name).string() + "\n"),
+        std::string::npos)
         << out_.str();
   }
   EXPECT_EQ(err_.str(), "");
@@ -77,8 +77,8 @@ TEST_F(InitTest, RefusesToReplaceAFileThereAlreadyUnlessForced) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(RunInit(InitOptions{false}, fs, out, err), kExitCannotWrite) << "case " << c.name;
-    EXPECT_EQ(err.str(),
-              std::string("barnvent init: ") + c.present + " is there already; --force replaces it\n")
+    EXPECT_EQ(err.str(), std::string("barnvent init: ") + c.present +
+                             " is there already; --force replaces it\n")
         << "case " << c.name;
     EXPECT_EQ(out.str(), "") << "case " << c.name;
     EXPECT_EQ(current.Read(c.present), "mine") << "case " << c.name;
@@ -97,8 +97,8 @@ TEST_F(InitTest, RefusesToReplaceAFileThereAlreadyUnlessForced) {
 TEST_F(InitTest, MissingDefaultCopiesNothingAndSaysWhereItLooked) {
   std::filesystem::remove(installed_ / "OthrTemp.Dat");
   EXPECT_EQ(Run(false), kExitCannotRead);
-  EXPECT_EQ(err_.str(),
-            "barnvent init: no default OthrTemp.Dat installed in " + installed_.path().string() + "\n");
+  EXPECT_EQ(err_.str(), "barnvent init: no default OthrTemp.Dat installed in " +
+                            installed_.path().string() + "\n");
   EXPECT_TRUE(Entries().empty());
 }
 
