@@ -36,6 +36,9 @@ void ChangeMenu(Ui& ui) {
     con.SetTextColour(4);
     WriteQuestion(ui, "  Next you can change design parameters",
                   "        Changes <c> or Quit <q>? ");
+    // The results as the user sees them here stay on the terminal after
+    // the run.
+    con.KeepScreen();
     if (AskKeyChoice(con, d, {"CQ"}) == 'Q') {
       SaveChangedData(ui);
       return;
