@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/program_copy.hpp"
 #include "support/tmux_journey.hpp"
 #include "support/tmux_session.hpp"
 
@@ -104,8 +105,10 @@ TEST(Endings, EveryEndingGivesTheTerminalBackAsItWas) {
       // Nothing was changed, so quitting asks no save question; the results
       // and the menu stay on the terminal.
       {"normal quit", Place::kChangeMenu, Ending::kKeys, 0, 0, kResultsAndMenu, 24, nullptr},
+      // A copy of the program without installed defaults, so that the missing
+      // file is found nowhere.
       {"runtime error", Place::kLoading, Ending::kNone, 0, 2, kHowToAnswer, 24,
-       "Runtime error 002 at Bin_Temp.Dat."},
+       "Runtime error 002 at Bin_Temp.Dat"},
       {"Ctrl+C at a key wait", Place::kIntroduction, Ending::kCtrlC, 0, 255, kDataNeeded, 25, "^C"},
       {"Ctrl+C at a number prompt", Place::kNumberPrompt, Ending::kCtrlC, 0, 255, kElevationTyped,
        24, "^C"},
@@ -133,8 +136,9 @@ TEST(Endings, EveryEndingGivesTheTerminalBackAsItWas) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string("case ") + c.name);
-    TmuxSession session({kProgram});
-    if (c.place == Place::kLoading) std::filesystem::remove(session.work() / "Bin_Temp.Dat");
+    const bool loading = c.place == Place::kLoading;
+    TmuxSession session({loading ? ProgramWithoutInstalledData() : std::string(kProgram)});
+    if (loading) std::filesystem::remove(session.work() / "Bin_Temp.Dat");
     session.Start();
     Reach(session, c.place);
     if (HasFatalFailure()) return;
@@ -193,9 +197,13 @@ TEST(Endings, EveryEndingGivesTheTerminalBackAsItWas) {
       EXPECT_EQ(after.TextAt(k.col, k.row).substr(0, text.size()), text) << "row " << k.row << "\n"
                                                                          << after.Dump();
     }
+    // The line may wrap onto a second row; nothing follows it.
     const std::string line = c.line == nullptr ? "" : c.line;
-    EXPECT_EQ(after.RowText(c.last_row + 1).substr(0, line.size()), line) << after.Dump();
-    for (int row = c.last_row + 2; row <= after.height(); ++row) {
+    const std::string written = after.RowText(c.last_row + 1) +
+                                (c.last_row + 2 <= after.height() ? after.RowText(c.last_row + 2) : "");
+    EXPECT_EQ(written.substr(0, line.size()), line) << after.Dump();
+    const int rows = written.find_last_not_of(' ') < 80 || written.find_last_not_of(' ') == std::string::npos ? 1 : 2;
+    for (int row = c.last_row + 1 + rows; row <= after.height(); ++row) {
       EXPECT_EQ(after.RowText(row), std::string(static_cast<std::size_t>(after.width()), ' '))
           << "row " << row << "\n"
           << after.Dump();
@@ -206,7 +214,7 @@ TEST(Endings, EveryEndingGivesTheTerminalBackAsItWas) {
 // The colours of the screen left behind are the screen's own.
 TEST(Endings, TheScreenLeftBehindKeepsItsColours) {
   if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-  TmuxSession session({kProgram});
+  TmuxSession session({ProgramWithoutInstalledData()});
   std::filesystem::remove(session.work() / "Bin_Temp.Dat");
   session.Start();
   Reach(session, Place::kLoading);

@@ -1,8 +1,8 @@
-// A data folder held in memory for the fuzz targets: files are byte strings
-// by name, so that a target can hand the readers any bytes as a file without
-// touching the disk, and read back what the writers left.
-#ifndef BARNVENT_FUZZ_MEMORY_FILE_SYSTEM_HPP_
-#define BARNVENT_FUZZ_MEMORY_FILE_SYSTEM_HPP_
+// A data folder held in memory for tests, fuzz targets and benchmarks: files
+// are byte strings by name, so that a caller can hand the readers any bytes as
+// a file without touching the disk, and read back what the writers left.
+#ifndef BARNVENT_TESTS_SUPPORT_MEMORY_FILE_SYSTEM_HPP_
+#define BARNVENT_TESTS_SUPPORT_MEMORY_FILE_SYSTEM_HPP_
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,7 +17,7 @@
 
 #include "data/file_system.hpp"
 
-namespace barnvent::fuzzing {
+namespace barnvent::testing {
 
 class MemoryFileSystem : public FileSystem {
  public:
@@ -59,7 +59,30 @@ class MemoryFileSystem : public FileSystem {
     return static_cast<ssize_t>(size);
   }
 
+  ssize_t Pwrite(int fd, const char* data, std::size_t size, off_t offset) override {
+    Descriptor* open = Find(fd);
+    if (open == nullptr) return -1;
+    std::string& bytes = files_[open->name];
+    const std::size_t at = static_cast<std::size_t>(offset);
+    if (bytes.size() < at) bytes.resize(at, '\0');
+    bytes.replace(at, size, data, size);
+    return static_cast<ssize_t>(size);
+  }
+
   int Fsync(int fd) override { return Find(fd) == nullptr ? -1 : 0; }
+
+  int Ftruncate(int fd, off_t length) override {
+    Descriptor* open = Find(fd);
+    if (open == nullptr) return -1;
+    files_[open->name].resize(static_cast<std::size_t>(length), '\0');
+    return 0;
+  }
+
+  int Fstat(int fd, struct stat* info) override {
+    Descriptor* open = Find(fd);
+    if (open == nullptr) return -1;
+    return Lstat(open->name, info);
+  }
 
   int Close(int fd) override {
     if (open_.erase(fd) == 0) {
@@ -103,6 +126,16 @@ class MemoryFileSystem : public FileSystem {
     return 0;
   }
 
+  int Stat(const std::string& name, struct stat* info) override { return Lstat(name, info); }
+
+  int CheckWritable(const std::string& name) override {
+    if (files_.count(name) == 0) {
+      errno = ENOENT;
+      return -1;
+    }
+    return 0;
+  }
+
   std::optional<std::string> ReadLink(const std::string& /*name*/) override {
     errno = EINVAL;
     return std::nullopt;
@@ -142,6 +175,6 @@ class MemoryFileSystem : public FileSystem {
   int next_fd_ = 3;
 };
 
-}  // namespace barnvent::fuzzing
+}  // namespace barnvent::testing
 
-#endif  // BARNVENT_FUZZ_MEMORY_FILE_SYSTEM_HPP_
+#endif  // BARNVENT_TESTS_SUPPORT_MEMORY_FILE_SYSTEM_HPP_
