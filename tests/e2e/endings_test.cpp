@@ -199,10 +199,14 @@ TEST(Endings, EveryEndingGivesTheTerminalBackAsItWas) {
     }
     // The line may wrap onto a second row; nothing follows it.
     const std::string line = c.line == nullptr ? "" : c.line;
-    const std::string written = after.RowText(c.last_row + 1) +
-                                (c.last_row + 2 <= after.height() ? after.RowText(c.last_row + 2) : "");
+    const std::string written =
+        after.RowText(c.last_row + 1) +
+        (c.last_row + 2 <= after.height() ? after.RowText(c.last_row + 2) : "");
     EXPECT_EQ(written.substr(0, line.size()), line) << after.Dump();
-    const int rows = written.find_last_not_of(' ') < 80 || written.find_last_not_of(' ') == std::string::npos ? 1 : 2;
+    const int rows =
+        written.find_last_not_of(' ') < 80 || written.find_last_not_of(' ') == std::string::npos
+            ? 1
+            : 2;
     for (int row = c.last_row + 1 + rows; row <= after.height(); ++row) {
       EXPECT_EQ(after.RowText(row), std::string(static_cast<std::size_t>(after.width()), ' '))
           << "row " << row << "\n"

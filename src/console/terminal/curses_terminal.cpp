@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -118,7 +119,7 @@ bool TerminalSize(int& width, int& height) {
 // A capability string of the terminal description, or "" when it has none.
 std::string Capability(const char* name) {
   const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return "";
+  if (value == nullptr || reinterpret_cast<std::intptr_t>(value) == -1) return "";
   return value;
 }
 

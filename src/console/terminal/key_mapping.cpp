@@ -60,24 +60,24 @@ std::vector<CapabilityKey> BuildCapabilityKeys() {
   };
   // F1..F12 plain, then the blocks of 12 that xterm's descriptions use for
   // Shift, Ctrl, Ctrl+Shift and Alt.
-  const Modifiers kFunctionBlocks[] = {
+  const Modifiers function_blocks[] = {
       {}, {true, false, false}, {false, false, true}, {true, false, true}, {false, true, false}};
   for (int block = 0; block < 5; ++block) {
     for (int f = 0; f < 12; ++f) {
       keys.push_back({"kf" + std::to_string(block * 12 + f + 1),
                       Scan(static_cast<NamedKey>(static_cast<int>(NamedKey::kF1) + f),
-                           kFunctionBlocks[block])});
+                           function_blocks[block])});
     }
   }
   // The extended names of the modified cursor and editing keys: kUP is
   // Shift+Up, and a digit after the name is xterm's modifier parameter.
-  const std::pair<const char*, NamedKey> kCursorNames[] = {
+  const std::pair<const char*, NamedKey> cursor_names[] = {
       {"kUP", NamedKey::kUp},      {"kDN", NamedKey::kDown},      {"kLFT", NamedKey::kLeft},
       {"kRIT", NamedKey::kRight},  {"kHOM", NamedKey::kHome},     {"kEND", NamedKey::kEnd},
       {"kPRV", NamedKey::kPageUp}, {"kNXT", NamedKey::kPageDown}, {"kIC", NamedKey::kInsert},
       {"kDC", NamedKey::kDelete},
   };
-  for (const auto& [name, key] : kCursorNames) {
+  for (const auto& [name, key] : cursor_names) {
     for (int m = 2; m <= 8; ++m) {
       keys.push_back(
           {m == 2 ? std::string(name) : name + std::to_string(m), Scan(key, XtermModifiers(m))});

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -15,7 +16,7 @@ namespace {
 constexpr const char* kTypesThatWork = "such as xterm-256color, screen or linux";
 
 bool Present(const char* capability) {
-  return capability != nullptr && capability != reinterpret_cast<const char*>(-1) &&
+  return capability != nullptr && reinterpret_cast<std::intptr_t>(capability) != -1 &&
          *capability != '\0';
 }
 
