@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const barnvent::RuntimeError& e) {
     FUZZ_CHECK(fs.open_count() == 0, "a descriptor was left open");
     if (e.code() == barnvent::kFileNotFound) {
-      FUZZ_CHECK(!own_present && e.place() == "OthrTemp.Dat", e.what());
+      // The place names the file, then the folders it was looked for in.
+      FUZZ_CHECK(!own_present && StartsWith(e.place(), "OthrTemp.Dat ("), e.what());
     } else {
       FUZZ_CHECK(e.code() == barnvent::kInvalidNumber, e.what());
       FUZZ_CHECK(StartsWith(e.place(), "Bin_Temp.Dat line ") ||
