@@ -2,11 +2,13 @@
 // --help lists them.
 #include "commands/command_line.hpp"
 #include "commands/init_command.hpp"
+#include "commands/weather_command.hpp"
 
 namespace barnvent {
 
 std::span<const CommandAdder> ProgramCommands() {
   static constexpr CommandAdder kCommands[] = {
+      AddWeatherCommand,
       AddInitCommand,
   };
   return kCommands;
