@@ -5,33 +5,63 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: all build run test test-sanitize bench fuzz clean install package format format-check lint
+# The folder `make run` starts the program in. It is outside every build
+# folder, so that `make clean` leaves the user's saved fans and hours alone.
+RUN_DIR ?= run
+DATA_FILES = Fan_VER.Dat Bin_Temp.Dat OthrTemp.Dat
+
+.PHONY: all deps deps-test build configure run run-reset test test-sanitize bench fuzz clean \
+        install package format format-check lint
 
 all: build
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+# The Debian packages of tools/debian-packages.txt that are missing, installed
+# with apt-get; with everything present this changes nothing. `deps` is what
+# building and running need, `deps-test` adds what the tests need.
+deps:
+	@sh tools/deps.sh build
 
-build: $(BUILD)/CMakeCache.txt
+deps-test:
+	@sh tools/deps.sh build test
+
+# Configures the build folder when it has not been, and again whenever
+# CMAKE_FLAGS is given and differs from the flags it was last configured with,
+# so that `make test CMAKE_FLAGS=...` on an existing build takes the new flags.
+CONFIGURED_FLAGS = $(BUILD)/barnvent-cmake-flags
+configure:
+	@if [ ! -f $(BUILD)/CMakeCache.txt ] || \
+	    { [ -n '$(CMAKE_FLAGS)' ] && [ "$$(cat $(CONFIGURED_FLAGS) 2>/dev/null)" != '$(CMAKE_FLAGS)' ]; }; then \
+	  cmake -S . -B $(BUILD) $(CMAKE_FLAGS) && printf '%s' '$(CMAKE_FLAGS)' > $(CONFIGURED_FLAGS); \
+	fi
+
+build: deps
+	@$(MAKE) --no-print-directory configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Runs the program in build/work, which receives a copy of each shipped data
+# Runs the program in $(RUN_DIR), which receives a copy of each shipped data
 # file that is not there yet: saved changes survive between runs and the
-# defaults in data/ stay untouched.
+# defaults in data/ stay untouched. `make run-reset` puts the shipped defaults
+# back.
 run: build
-	@mkdir -p $(BUILD)/work
-	@for f in Fan_VER.Dat Bin_Temp.Dat OthrTemp.Dat; do \
-	  [ -e $(BUILD)/work/$$f ] || cp data/$$f $(BUILD)/work/$$f; done
-	cd $(BUILD)/work && ../barnvent
+	@mkdir -p $(RUN_DIR)
+	@for f in $(DATA_FILES); do \
+	  [ -e $(RUN_DIR)/$$f ] || cp data/$$f $(RUN_DIR)/$$f; done
+	cd $(RUN_DIR) && $(CURDIR)/$(BUILD)/barnvent
 
-test: build
+run-reset:
+	@mkdir -p $(RUN_DIR)
+	@for f in $(DATA_FILES); do cp data/$$f $(RUN_DIR)/$$f; done
+	@echo "$(RUN_DIR)/ holds the shipped data files again"
+
+test: deps-test
+	@$(MAKE) --no-print-directory build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Every unit and scripted test again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; the first report fails its test. The tests of the
 # real binary in tmux, of the package and of the manual are left to `make test`.
 SANITIZE_BUILD ?= build-sanitize
-test-sanitize:
+test-sanitize: deps-test
 	cmake -S . -B $(SANITIZE_BUILD) -DBARNVENT_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
@@ -39,11 +69,13 @@ test-sanitize:
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE '^(e2e|package|docs)$$'
 
 bench:
+	@sh tools/deps.sh build bench
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBARNVENT_BENCH=ON -DBARNVENT_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build build-bench -j $(JOBS)
 	cmake --build build-bench --target run-bench
 
 fuzz:
+	@sh tools/deps.sh build fuzz
 	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBARNVENT_FUZZ=ON -DBARNVENT_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build build-fuzz -j $(JOBS)
 	cmake --build build-fuzz --target run-fuzz
@@ -83,5 +115,6 @@ lint:
 	if [ $$status -eq 0 ]; then echo "lint: no warnings"; else echo "lint: failed"; fi; \
 	exit $$status
 
+# The build folders only: $(RUN_DIR)/ keeps the user's saved data.
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-fuzz

@@ -59,7 +59,30 @@ class MemoryFileSystem : public FileSystem {
     return static_cast<ssize_t>(size);
   }
 
+  ssize_t Pwrite(int fd, const char* data, std::size_t size, off_t offset) override {
+    Descriptor* open = Find(fd);
+    if (open == nullptr) return -1;
+    std::string& bytes = files_[open->name];
+    const std::size_t at = static_cast<std::size_t>(offset);
+    if (bytes.size() < at) bytes.resize(at, '\0');
+    bytes.replace(at, size, data, size);
+    return static_cast<ssize_t>(size);
+  }
+
   int Fsync(int fd) override { return Find(fd) == nullptr ? -1 : 0; }
+
+  int Ftruncate(int fd, off_t length) override {
+    Descriptor* open = Find(fd);
+    if (open == nullptr) return -1;
+    files_[open->name].resize(static_cast<std::size_t>(length), '\0');
+    return 0;
+  }
+
+  int Fstat(int fd, struct stat* info) override {
+    Descriptor* open = Find(fd);
+    if (open == nullptr) return -1;
+    return Lstat(open->name, info);
+  }
 
   int Close(int fd) override {
     if (open_.erase(fd) == 0) {
@@ -100,6 +123,16 @@ class MemoryFileSystem : public FileSystem {
     *info = {};
     info->st_mode = S_IFREG | 0666;
     info->st_size = static_cast<off_t>(files_[name].size());
+    return 0;
+  }
+
+  int Stat(const std::string& name, struct stat* info) override { return Lstat(name, info); }
+
+  int CheckWritable(const std::string& name) override {
+    if (files_.count(name) == 0) {
+      errno = ENOENT;
+      return -1;
+    }
     return 0;
   }
 

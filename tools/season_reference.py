@@ -107,6 +107,30 @@ DESIGNS = {
     },
     # The end-to-end session in tmux: three stages in South Bend, then new set
     # points, then own location hours typed in the session.
+    # A stage without fans, after a selection that gave it fans: stage 1
+    # with 2 fans of b, then with none, stage 2 one fan of g more.
+    "stage_one_with_fans": {
+        "elevation": 100.0, "ua": 200.0, "fp": 20.0, "cost": 0.08,
+        "a": 5000.0, "b": -50.0, "c": -1.0,
+        "stages": [{"b": 2}, {"b": 2, "g": 1}],
+        "set_points": [10.0],
+        "city": 4,
+    },
+    "stage_one_without_fans": {
+        "elevation": 100.0, "ua": 200.0, "fp": 20.0, "cost": 0.08,
+        "a": 5000.0, "b": -50.0, "c": -1.0,
+        "stages": [{}, {"g": 1}],
+        "set_points": [10.0],
+        "city": 4,
+    },
+    # An absurd herd heat: balance temperatures of 22 digits and more.
+    "absurd_herd_heat": {
+        "elevation": 100.0, "ua": 200.0, "fp": 20.0, "cost": 0.08,
+        "a": -1e25, "b": -50.0, "c": -1.0,
+        "stages": [{"b": 2}, {"b": 2, "g": 1}, {"b": 2, "g": 1, "h": 2}],
+        "set_points": [10.0, 15.0],
+        "city": 4,
+    },
     "e2e_south_bend": {
         "elevation": 300.0, "ua": 900.0, "fp": 40.0, "cost": 0.10,
         "a": 1200.0, "b": -15.0, "c": 0.2,

@@ -38,10 +38,14 @@ void ComputeStage(DesignData& d, int s) {
     d.StageVer[s] = 0.0;
     return;
   }
-  if (power != 0.0) {
-    const double ver = d.StageFlow[kDesignPressureLevel][s] / power;
-    d.StageVer[s] = std::isfinite(ver) ? ver : 0.0;
+  if (power == 0.0) {
+    // A stage without fans has no VER of its own; keeping the one of an
+    // earlier selection would show that stage with fans it no longer has.
+    d.StageVer[s] = 0.0;
+    return;
   }
+  const double ver = d.StageFlow[kDesignPressureLevel][s] / power;
+  d.StageVer[s] = std::isfinite(ver) ? ver : 0.0;
 }
 
 }  // namespace barnvent

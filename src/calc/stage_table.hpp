@@ -19,8 +19,9 @@ void ClearStageFlows(StagePlan& plan);
 // order, of FanCount[k][s] * FanFlow[p][k]. When the stage has fans, also
 // sets StageVer[s] to StageFlow[2][s] divided by the stage's electric power
 // at 12.5 Pa (the sum, over the models with fans in the stage, of
-// FanCount[k][s] * FanFlow[2][k] / FanVer[2][k]); when that power is 0,
-// StageVer[s] keeps its value (0 for a stage that never had fans).
+// FanCount[k][s] * FanFlow[2][k] / FanVer[2][k]). When that power is 0 (a
+// stage without fans, or only fans without air flow), StageVer[s] is 0,
+// whatever an earlier selection left there.
 // A stage holding a model whose VER at 12.5 Pa is 0 or less (only possible
 // through the fan file) has no defined power: StageVer[s] is then set to 0.
 // StageVer[s] is always finite. Other stages are not touched.

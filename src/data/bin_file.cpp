@@ -10,8 +10,8 @@
 namespace barnvent {
 
 void LoadBinTemperatures(DesignData& d, FileSystem& fs) {
-  d.BinTempFileName = ActualFileName(fs, d.BinTempFileName);
-  TokenReader built_in(ReadDataFile(fs, d.BinTempFileName), d.BinTempFileName);
+  d.BinTempFileName = DataFileToRead(fs, d.BinTempFileName);
+  TokenReader built_in(ReadDataFileOrDefault(fs, d.BinTempFileName), d.BinTempFileName);
   for (int c = 1; c <= kCities; ++c) {
     for (int b = 1; b <= kBins; ++b) d.BinHours[b][c] = built_in.ReadNumber();
     built_in.SkipToNextLine();
@@ -23,7 +23,7 @@ void LoadBinTemperatures(DesignData& d, FileSystem& fs) {
   }
 
   ResolveFileNamePair(fs, d.OwnTempInFileName, d.OwnTempOutFileName);
-  TokenReader own(ReadDataFile(fs, d.OwnTempInFileName), d.OwnTempInFileName);
+  TokenReader own(ReadDataFileOrDefault(fs, d.OwnTempInFileName), d.OwnTempInFileName);
   for (int b = 1; b <= kBins; ++b) d.BinHours[b][kOwnLocation] = own.ReadNumber();
 }
 

@@ -19,8 +19,9 @@ namespace barnvent {
 // - own-location file: 15 numbers in a row, BinHours[1..15][11], wherever
 //   the line ends fall.
 // Numbers missing at the end of a file read as 0. Each name is matched to
-// the folder's letter case as LoadFanData does. The own-location file is
-// opened only after the built-in file has been read.
+// the folder's letter case, or replaced by the installed default, as
+// LoadFanData does. The own-location file is opened only after the built-in
+// file has been read.
 // Throws RuntimeError: kFileNotFound or errno when a file cannot be opened or
 // read, kInvalidNumber for a token that is not a number.
 void LoadBinTemperatures(DesignData& d, FileSystem& fs = DefaultFileSystem());

@@ -1,8 +1,14 @@
 #include "data/data_file_names.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
+
+#include "data/data_file.hpp"
+#include "data/installed_data.hpp"
+#include "data/runtime_error.hpp"
 
 namespace barnvent {
 namespace {
@@ -13,6 +19,34 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return AsciiLower(x) == AsciiLower(y);
          });
+}
+
+bool HasFolderPart(const std::string& name) { return name.find('/') != std::string::npos; }
+
+// The entry of the data folder that stands for `name`, or nothing.
+std::optional<std::string> MatchingEntry(FileSystem& fs, const std::string& name) {
+  std::optional<std::vector<std::string>> entries = fs.ListFolder();
+  if (!entries) return std::nullopt;
+  std::vector<std::string> matches;
+  for (const std::string& entry : *entries) {
+    if (EqualIgnoringCase(entry, name)) matches.push_back(entry);
+  }
+  if (matches.empty()) return std::nullopt;
+  // A folder or a device of the name would only end the run, while a file
+  // beside it in another case is readable. The folder lists its entries in
+  // no particular order; sorting makes the choice the same on every run.
+  const auto regular = [&fs](const std::string& entry) {
+    struct stat info {};
+    return fs.Stat(entry, &info) == 0 && S_ISREG(info.st_mode);
+  };
+  std::sort(matches.begin(), matches.end(), [&](const std::string& a, const std::string& b) {
+    const bool a_regular = regular(a);
+    const bool b_regular = regular(b);
+    if (a_regular != b_regular) return a_regular;
+    if ((a == name) != (b == name)) return a == name;
+    return a < b;
+  });
+  return matches.front();
 }
 
 }  // namespace
@@ -28,29 +62,38 @@ void SetStartFileNames(DesignData& d) {
 }
 
 std::string ActualFileName(FileSystem& fs, const std::string& name) {
-  if (name.find('/') != std::string::npos) return name;
-  std::optional<std::vector<std::string>> entries = fs.ListFolder();
-  if (!entries) return name;
-  if (std::find(entries->begin(), entries->end(), name) != entries->end()) return name;
-  // The folder lists its entries in no particular order; sorting makes the
-  // choice among several matches the same on every run.
-  std::sort(entries->begin(), entries->end());
-  for (const std::string& entry : *entries) {
-    if (EqualIgnoringCase(entry, name)) return entry;
-  }
-  return name;
+  if (HasFolderPart(name)) return name;
+  return MatchingEntry(fs, name).value_or(name);
+}
+
+std::string DataFileToRead(FileSystem& fs, const std::string& name) {
+  if (HasFolderPart(name)) return name;
+  if (std::optional<std::string> entry = MatchingEntry(fs, name)) return *entry;
+  return FindInstalledFile(fs, name).value_or(name);
 }
 
 void ResolveFileNamePair(FileSystem& fs, std::string& in_name, std::string& out_name) {
   const bool same_file = EqualIgnoringCase(in_name, out_name);
-  in_name = ActualFileName(fs, in_name);
-  if (same_file) out_name = in_name;
+  in_name = DataFileToRead(fs, in_name);
+  if (same_file && !HasFolderPart(in_name)) out_name = in_name;
 }
 
 void ResolveDataFileNames(DesignData& d, FileSystem& fs) {
   ResolveFileNamePair(fs, d.FanInFileName, d.FanOutFileName);
-  d.BinTempFileName = ActualFileName(fs, d.BinTempFileName);
+  d.BinTempFileName = DataFileToRead(fs, d.BinTempFileName);
   ResolveFileNamePair(fs, d.OwnTempInFileName, d.OwnTempOutFileName);
+}
+
+std::string ReadDataFileOrDefault(FileSystem& fs, const std::string& name) {
+  try {
+    return ReadDataFile(fs, name);
+  } catch (const RuntimeError& e) {
+    if (e.code() != kFileNotFound || HasFolderPart(name)) throw;
+    std::string where = "not in the current folder";
+    const std::string installed = InstalledFoldersText(fs);
+    if (!installed.empty()) where += " or " + installed;
+    throw RuntimeError(kFileNotFound, name + " (" + where + ")");
+  }
 }
 
 }  // namespace barnvent

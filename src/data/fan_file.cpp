@@ -11,7 +11,7 @@ namespace barnvent {
 
 void LoadFanData(DesignData& d, FileSystem& fs) {
   ResolveFileNamePair(fs, d.FanInFileName, d.FanOutFileName);
-  TokenReader in(ReadDataFile(fs, d.FanInFileName), d.FanInFileName);
+  TokenReader in(ReadDataFileOrDefault(fs, d.FanInFileName), d.FanInFileName);
   for (int k = 1; k <= kModels; ++k) {
     for (int p = 1; p <= kPressureLevels; ++p) d.FanFlow[p][k] = in.ReadNumber();
     for (int p = 1; p <= kPressureLevels; ++p) d.FanVer[p][k] = in.ReadNumber();

@@ -12,11 +12,15 @@ namespace barnvent {
 // Reads FanFlow and FanVer of all ten models from the file FanInFileName,
 // under the reading rules of data/token_reader.hpp: each record takes the
 // next six numbers and the rest of the line holding its sixth is skipped;
-// numbers missing at the end of the file read as 0. When the name stands in
-// the folder only in another letter case, that file is read and FanInFileName
-// and FanOutFileName are set to its actual name.
-// Throws RuntimeError: kFileNotFound or errno when the file cannot be opened
-// or read, kInvalidNumber for a token that is not a number.
+// numbers missing at the end of the file read as 0. The file read is the one
+// ResolveFileNamePair (data/data_file_names.hpp) finds: when the name stands
+// in the folder only in another letter case, that file is read and
+// FanInFileName and FanOutFileName are set to its actual name; when the folder
+// has no such file, the installed default is read (FanInFileName is set to its
+// path) and FanOutFileName stays, so that a save writes into the folder.
+// Throws RuntimeError: kFileNotFound (the place then names the folders
+// searched) or errno when the file cannot be opened or read, kInvalidNumber
+// for a token that is not a number.
 void LoadFanData(DesignData& d, FileSystem& fs = DefaultFileSystem());
 
 // Writes the catalogue to the file FanOutFileName, replacing it whole or not

@@ -7,9 +7,13 @@
 
 #include <cerrno>
 
+#include "data/installed_data.hpp"
+
 namespace barnvent {
 
-PosixFileSystem::PosixFileSystem(std::filesystem::path folder) : folder_(std::move(folder)) {}
+PosixFileSystem::PosixFileSystem(std::filesystem::path folder,
+                                 std::vector<std::string> installed_folders)
+    : folder_(std::move(folder)), installed_folders_(std::move(installed_folders)) {}
 
 std::string PosixFileSystem::PathOf(const std::string& name) const {
   if (folder_.empty()) return name;
@@ -28,7 +32,15 @@ ssize_t PosixFileSystem::Write(int fd, const char* data, std::size_t size) {
   return ::write(fd, data, size);
 }
 
+ssize_t PosixFileSystem::Pwrite(int fd, const char* data, std::size_t size, off_t offset) {
+  return ::pwrite(fd, data, size, offset);
+}
+
 int PosixFileSystem::Fsync(int fd) { return ::fsync(fd); }
+
+int PosixFileSystem::Ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
+
+int PosixFileSystem::Fstat(int fd, struct stat* info) { return ::fstat(fd, info); }
 
 int PosixFileSystem::Close(int fd) { return ::close(fd); }
 
@@ -51,6 +63,14 @@ int PosixFileSystem::SyncFolder() {
 
 int PosixFileSystem::Lstat(const std::string& name, struct stat* info) {
   return ::lstat(PathOf(name).c_str(), info);
+}
+
+int PosixFileSystem::Stat(const std::string& name, struct stat* info) {
+  return ::stat(PathOf(name).c_str(), info);
+}
+
+int PosixFileSystem::CheckWritable(const std::string& name) {
+  return ::faccessat(AT_FDCWD, PathOf(name).c_str(), W_OK, AT_EACCESS);
 }
 
 std::optional<std::string> PosixFileSystem::ReadLink(const std::string& name) {
@@ -98,7 +118,13 @@ std::optional<std::vector<std::string>> PosixFileSystem::ListFolder() {
 }
 
 FileSystem& DefaultFileSystem() {
-  static PosixFileSystem current_folder;
+  static PosixFileSystem current_folder = [] {
+    std::vector<std::string> installed;
+    for (const std::filesystem::path& folder : InstalledDataFolders()) {
+      installed.push_back(folder.string());
+    }
+    return PosixFileSystem({}, std::move(installed));
+  }();
   return current_folder;
 }
 

@@ -58,10 +58,10 @@ struct StageCase {
   double ver;      // expected StageVer[s]
 };
 
-// Hand-computed from the catalogue of the fixture; StageVer starts at 6.5 so
-// that a kept value shows.
+// Hand-computed from the catalogue of the fixture; StageVer starts at 6.5,
+// the VER of an earlier selection, so that a kept value shows.
 const StageCase kStageCases[] = {
-    {"no fans: flows 0, VER kept", {{1, 0}, {2, 0}, {3, 0}}, {0.0, 0.0, 0.0}, 6.5},
+    {"no fans: flows 0, VER 0", {{1, 0}, {2, 0}, {3, 0}}, {0.0, 0.0, 0.0}, 0.0},
     // 3 fans of model c: 3 x 3, 3 x 2.75, 3 x 2.5; VER that of model c.
     {"one model", {{3, 3}, {0, 0}, {0, 0}}, {9.0, 8.25, 7.5}, 13.0},
     {"one fan of model j", {{10, 1}, {0, 0}, {0, 0}}, {10.0, 9.75, 9.5}, 20.0},
@@ -161,6 +161,29 @@ TEST_F(StageTableTest, ModelVerOfZeroOrLessNeverDivides) {
     EXPECT_TRUE(std::isfinite(d.StageVer[5])) << "case " << c.name;
     EXPECT_NEAR(d.StageVer[5], c.expected_ver, 1e-12) << "case " << c.name;
   }
+}
+
+// A selection that empties a stage which had fans before: the stage's VER
+// is 0 again, not the one of the fans it had.
+TEST_F(StageTableTest, StageEmptiedAgainHasVerZero) {
+  d_.FanCount[2][1] = 2;
+  ComputeStage(d_, 1);
+  ASSERT_DOUBLE_EQ(d_.StageVer[1], 12.0);
+  d_.FanCount[2][1] = 0;
+  ComputeStage(d_, 1);
+  EXPECT_EQ(d_.StageFlow[2][1], 0.0);
+  EXPECT_EQ(d_.StageVer[1], 0.0);
+}
+
+// Fans that give no air flow at 12.5 Pa draw no power either: the stage has
+// no VER.
+TEST_F(StageTableTest, FansWithoutAirFlowLeaveVerZero) {
+  d_.StageVer[1] = 6.5;
+  d_.FanFlow[2][4] = 0.0;
+  d_.FanCount[4][1] = 3;
+  ComputeStage(d_, 1);
+  EXPECT_EQ(d_.StageFlow[2][1], 0.0);
+  EXPECT_EQ(d_.StageVer[1], 0.0);
 }
 
 TEST(StageTable, StageThatNeverHadFansHasVerZero) {

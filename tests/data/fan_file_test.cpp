@@ -82,7 +82,8 @@ struct LoadFailureCase {
 };
 
 const LoadFailureCase kLoadFailureCases[] = {
-    {"missing file", std::nullopt, false, Call::kNone, 0, kFileNotFound, "Fan_VER.Dat"},
+    {"missing file", std::nullopt, false, Call::kNone, 0, kFileNotFound,
+     "Fan_VER.Dat (not in the current folder)"},
     {"invalid token on line 3", "1 2 3 4 5 6\r\n1 2 3 4 5 6\r\n1 2 3 4,5 5 6\r\n", false,
      Call::kNone, 0, kInvalidNumber, "Fan_VER.Dat line 3"},
     {"open refused", "1 2 3 4 5 6\r\n", false, Call::kOpen, EACCES, EACCES, "Fan_VER.Dat"},

@@ -7,13 +7,14 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/file_system.hpp"
 
 namespace barnvent::testing {
 
-enum class Call { kNone, kOpen, kRead, kWrite, kFsync, kClose, kRename };
+enum class Call { kNone, kOpen, kRead, kWrite, kPwrite, kFsync, kFtruncate, kClose, kRename };
 
 inline const char* CallName(Call call) {
   switch (call) {
@@ -25,6 +26,10 @@ inline const char* CallName(Call call) {
       return "read";
     case Call::kWrite:
       return "write";
+    case Call::kPwrite:
+      return "pwrite";
+    case Call::kFtruncate:
+      return "ftruncate";
     case Call::kFsync:
       return "fsync";
     case Call::kClose:
@@ -37,7 +42,9 @@ inline const char* CallName(Call call) {
 
 class FaultyFileSystem : public FileSystem {
  public:
-  explicit FaultyFileSystem(const std::filesystem::path& folder) : real_(folder) {}
+  explicit FaultyFileSystem(const std::filesystem::path& folder,
+                            std::vector<std::string> installed_folders = {})
+      : real_(folder, std::move(installed_folders)) {}
 
   // From now on every `call` fails with `error`. A failing close still
   // releases the descriptor, as close(2) does.
@@ -62,10 +69,19 @@ class FaultyFileSystem : public FileSystem {
     if (Fails(Call::kWrite)) return -1;
     return real_.Write(fd, data, size);
   }
+  ssize_t Pwrite(int fd, const char* data, std::size_t size, off_t offset) override {
+    if (Fails(Call::kPwrite)) return -1;
+    return real_.Pwrite(fd, data, size, offset);
+  }
   int Fsync(int fd) override {
     if (Fails(Call::kFsync)) return -1;
     return real_.Fsync(fd);
   }
+  int Ftruncate(int fd, off_t length) override {
+    if (Fails(Call::kFtruncate)) return -1;
+    return real_.Ftruncate(fd, length);
+  }
+  int Fstat(int fd, struct stat* info) override { return real_.Fstat(fd, info); }
   int Close(int fd) override {
     const int result = real_.Close(fd);
     if (Fails(Call::kClose)) return -1;
@@ -78,12 +94,15 @@ class FaultyFileSystem : public FileSystem {
   int Unlink(const std::string& name) override { return real_.Unlink(name); }
   int SyncFolder() override { return real_.SyncFolder(); }
   int Lstat(const std::string& name, struct stat* info) override { return real_.Lstat(name, info); }
+  int Stat(const std::string& name, struct stat* info) override { return real_.Stat(name, info); }
+  int CheckWritable(const std::string& name) override { return real_.CheckWritable(name); }
   std::optional<std::string> ReadLink(const std::string& name) override {
     return real_.ReadLink(name);
   }
   int Fchown(int fd, uid_t owner, gid_t group) override { return real_.Fchown(fd, owner, group); }
   int Fchmod(int fd, mode_t mode) override { return real_.Fchmod(fd, mode); }
   std::optional<std::vector<std::string>> ListFolder() override { return real_.ListFolder(); }
+  std::vector<std::string> InstalledFolders() const override { return real_.InstalledFolders(); }
 
  private:
   bool Fails(Call call) {

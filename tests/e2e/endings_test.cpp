@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "e2e/program_copy.hpp"
 #include "support/tmux_journey.hpp"
 #include "support/tmux_session.hpp"
 
@@ -68,7 +69,9 @@ TEST(Endings, EveryEndingGivesTheTerminalBackAsItWas) {
   const Case kCases[] = {
       // Nothing was changed, so quitting asks no save question.
       {"normal quit", Place::kChangeMenu, Ending::kKeys, 0, 0, nullptr},
-      {"runtime error", Place::kLoading, Ending::kNone, 0, 2, "Runtime error 002 at Bin_Temp.Dat."},
+      // A copy of the program without installed defaults, so that the missing
+      // file is found nowhere.
+      {"runtime error", Place::kLoading, Ending::kNone, 0, 2, "Runtime error 002 at Bin_Temp.Dat"},
       {"Ctrl+C at a key wait", Place::kIntroduction, Ending::kCtrlC, 0, 255, "^C"},
       {"Ctrl+C at a number prompt", Place::kNumberPrompt, Ending::kCtrlC, 0, 255, "^C"},
       {"SIGINT from outside", Place::kNumberPrompt, Ending::kSignal, SIGINT, 255, "^C"},
@@ -78,8 +81,9 @@ TEST(Endings, EveryEndingGivesTheTerminalBackAsItWas) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string("case ") + c.name);
-    TmuxSession session({kProgram});
-    if (c.place == Place::kLoading) std::filesystem::remove(session.work() / "Bin_Temp.Dat");
+    const bool loading = c.place == Place::kLoading;
+    TmuxSession session({loading ? ProgramWithoutInstalledData() : std::string(kProgram)});
+    if (loading) std::filesystem::remove(session.work() / "Bin_Temp.Dat");
     session.Start();
     Reach(session, c.place);
     if (HasFatalFailure()) return;
@@ -111,8 +115,11 @@ TEST(Endings, EveryEndingGivesTheTerminalBackAsItWas) {
       EXPECT_FALSE(after.Contains(text)) << after.Dump();
     }
     if (c.shown != nullptr) {
-      EXPECT_EQ(after.RowText(1).substr(0, std::string(c.shown).size()), c.shown) << after.Dump();
-      EXPECT_EQ(after.RowText(2), std::string(80, ' ')) << after.Dump();
+      // The line may wrap onto a second row; nothing follows it.
+      const std::string line = after.RowText(1) + after.RowText(2);
+      EXPECT_EQ(line.substr(0, std::string(c.shown).size()), c.shown) << after.Dump();
+      const std::size_t rows = line.find_last_not_of(' ') < 80 ? 1 : 2;
+      EXPECT_EQ(after.RowText(static_cast<int>(rows) + 1), std::string(80, ' ')) << after.Dump();
     } else {
       EXPECT_TRUE(after.Blank()) << after.Dump();
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/program_copy.hpp"
 #include "support/tmux_journey.hpp"
 #include "support/tmux_session.hpp"
 
@@ -176,7 +177,7 @@ TEST_F(StartupTest, DataFileFailuresEndTheRunWithTheirErrorNumber) {
        0,
        {"OthrTemp.Dat", "Fan_VER.Dat"},
        2,
-       "Runtime error 002 at Bin_Temp.Dat."},
+       "Runtime error 002 at Bin_Temp.Dat (not in the current folder or "},
       // Named after the fan file, so both bin files were read without fault.
       {"only Fan_VER.Dat missing",
        "Fan_VER.Dat",
@@ -184,7 +185,7 @@ TEST_F(StartupTest, DataFileFailuresEndTheRunWithTheirErrorNumber) {
        0,
        {},
        2,
-       "Runtime error 002 at Fan_VER.Dat."},
+       "Runtime error 002 at Fan_VER.Dat (not in the current folder or "},
       {"bad number in Bin_Temp.Dat",
        nullptr,
        "Bin_Temp.Dat",
@@ -201,7 +202,9 @@ TEST_F(StartupTest, DataFileFailuresEndTheRunWithTheirErrorNumber) {
        "Runtime error 106 at OthrTemp.Dat"},
   };
   for (const Case& c : kCases) {
-    TmuxSession session({kProgram});
+    // A copy without installed defaults, so that a missing file is found
+    // nowhere.
+    TmuxSession session({ProgramWithoutInstalledData()});
     const TempDir& work = session.work();
     if (c.removed != nullptr) std::filesystem::remove(work / c.removed);
     if (c.bad_file != nullptr) {

@@ -2,8 +2,8 @@
 # Usage: deb_package_test.sh CPACK CPACK_CONFIG SCRATCH VERSION
 # Builds the .deb with CPACK from CPACK_CONFIG into SCRATCH/out, checks its
 # control fields, unpacks it with dpkg -x into SCRATCH/root and checks that
-# everything is installed where a user looks for it and that the program run
-# from there reports VERSION.
+# everything is installed where a user looks for it, that the program run
+# from there reports VERSION, and that lintian finds nothing to warn about.
 set -u
 cpack=$1
 config=$2
@@ -45,7 +45,8 @@ field Depends | grep -q 'libncursesw[0-9]' \
 
 dpkg -x "$deb" "$scratch/root" || fail "dpkg -x failed"
 usr=$scratch/root/usr
-for f in bin/barnvent share/man/man1/barnvent.1 share/doc/barnvent/README.md \
+for f in bin/barnvent share/man/man1/barnvent.1.gz share/doc/barnvent/README.md \
+         share/doc/barnvent/copyright share/doc/barnvent/changelog.gz \
          share/barnvent/Fan_VER.Dat share/barnvent/Bin_Temp.Dat share/barnvent/OthrTemp.Dat; do
   [ -f "$usr/$f" ] || fail "the package has no /usr/$f"
 done
@@ -58,4 +59,24 @@ status=$?
 [ $status -eq 0 ] || fail "barnvent --version ended with status $status: $output"
 printf '%s\n' "$output" | grep -q "$(printf '%s' "$version" | sed 's/\./\\./g')" \
   || fail "barnvent --version printed '$output', without the version $version"
-echo "ok: $(basename "$deb") installs and reports: $output"
+
+# The hardening of a release build: position-independent, relocations read-only
+# and bound at start, stack protection.
+if command -v readelf >/dev/null 2>&1; then
+  readelf -h "$usr/bin/barnvent" | grep -q 'Type:.*DYN' || fail "the program is not position-independent"
+  readelf -d "$usr/bin/barnvent" | grep -q 'BIND_NOW' || fail "the program is not linked with -z now"
+  readelf -lW "$usr/bin/barnvent" | grep -q 'GNU_RELRO' || fail "the program is not linked with -z relro"
+  readelf -sW --dyn-syms "$usr/bin/barnvent" | grep -q '__stack_chk_fail' \
+    || fail "the program is built without stack protection"
+fi
+
+# Debian's own checks: not one error or warning (information tags are fine).
+if command -v lintian >/dev/null 2>&1; then
+  lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1
+  if grep -E '^[EW]: ' "$scratch/lintian.log"; then
+    fail "lintian reports errors or warnings (above)"
+  fi
+else
+  fail "lintian not found (Debian package lintian; make deps-test installs it)"
+fi
+echo "ok: $(basename "$deb") installs, passes lintian and reports: $output"

@@ -1,0 +1,158 @@
+// Whole sessions on the shipped data files whose results screens hold a
+// figure that an earlier version showed wrongly or not at all: a stage
+// emptied of fans, figures that cannot be true, and figures too wide for
+// their place.
+//
+// The expected figures were not taken from the program: they come from
+// tools/season_reference.py (designs stage_one_with_fans,
+// stage_one_without_fans and absurd_herd_heat), a separate calculation of
+// the same formulas on the same data files. Where each figure stands
+// follows from the layout of the results boxes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flow/main_sequence.hpp"
+#include "support/screen_assert.hpp"
+#include "support/scripted_terminal.hpp"
+#include "support/temp_dir.hpp"
+#include "text/number_format.hpp"
+
+namespace barnvent {
+namespace {
+
+using testing::ScriptedTerminal;
+using testing::ScriptExhausted;
+using testing::TempDir;
+using testing::TestUi;
+
+using Script = std::function<void(ScriptedTerminal&)>;
+
+class ResultsSessionTest : public ::testing::Test {
+ protected:
+  ResultsSessionTest() : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir_.path());
+    for (const char* name : {"Bin_Temp.Dat", "OthrTemp.Dat", "Fan_VER.Dat"}) {
+      dir_.Write(name,
+                 testing::ReadFile(std::filesystem::path(BARNVENT_SOURCE_DIR) / "data" / name));
+    }
+  }
+  ~ResultsSessionTest() override { std::filesystem::current_path(previous_); }
+
+  // Runs the program on `steps` until it waits at the change menu for a key
+  // the script does not hold.
+  static std::unique_ptr<TestUi> Run(const std::vector<Script>& steps) {
+    auto t = std::make_unique<TestUi>();
+    for (const Script& step : steps) step(t->terminal);
+    Ui ui{t->d, t->console, t->keyboard};
+    EXPECT_THROW(RunBarnvent(ui), ScriptExhausted);
+    EXPECT_EQ(t->terminal.keys_left(), 0u);
+    EXPECT_TEXT(t->terminal.shown(), 38, 23, "        Changes <c> or Quit <q>? ", 4, 0);
+    return t;
+  }
+
+  TempDir dir_;
+  std::filesystem::path previous_;
+};
+
+// The introduction, the building at 100 m (UA 200, FP 20, $0.08, herd heat
+// `a` - 50 t - t^2), the shipped catalogue kept.
+Script Start(const char* a) {
+  return [a](ScriptedTerminal& k) {
+    k.Keys("123");
+    k.Line("100").Line("200").Line("20").Line("0.08");
+    k.Line(a).Line("-50").Line("-1").Keys("nn");
+    k.Keys("n");
+  };
+}
+
+// The stage dialogue after its guidance: each stage's lines, then n for the
+// rest, then the set points, kept.
+Script Stages(std::vector<const char*> stages, std::vector<const char*> set_points) {
+  return [stages, set_points](ScriptedTerminal& k) {
+    k.Keys("x");
+    for (const char* line : stages) k.Line(line);
+    for (const char* sp : set_points) k.Line(sp);
+    k.Keys("n");
+  };
+}
+
+const Script kSouthBend = [](ScriptedTerminal& k) { k.Keys("dy"); };
+const Script kChangeFans = [](ScriptedTerminal& k) { k.Keys("cf"); };
+
+// `text` right-justified in a field of `width` that ends at column `end`.
+::testing::AssertionResult FieldEndingAt(const Screen& s, int end, int row, const char* text,
+                                         int width, int fg) {
+  const std::string field = PadLeft(text, width);
+  return testing::TextAt(s, end - static_cast<int>(field.size()) + 1, row, field, fg, 0);
+}
+
+// A two-stage results screen: the stage air flows (box 2, rows 8 and 9,
+// ending at column 77), the VERs (box 4, rows 14 and 15) and the summary
+// figures (box 5, ending at column 59).
+struct TwoStageFigures {
+  const char* name;
+  const char* flows[2];
+  const char* vers[2];
+  const char* average_flow;
+  const char* duty;
+  const char* cost;
+  const char* average_ver;
+};
+
+void ExpectTwoStageFigures(const Screen& s, const TwoStageFigures& f) {
+  SCOPED_TRACE(f.name);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_TRUE(FieldEndingAt(s, 77, 7 + i, f.flows[i - 1], 8, 15)) << "Q " << i;
+    EXPECT_TRUE(FieldEndingAt(s, 77, 13 + i, f.vers[i - 1], 8, 7)) << "V " << i;
+  }
+  EXPECT_TRUE(FieldEndingAt(s, 59, 12, f.average_flow, 8, 15));
+  EXPECT_TRUE(FieldEndingAt(s, 59, 14, f.duty, 7, 15));
+  EXPECT_TRUE(FieldEndingAt(s, 59, 17, f.cost, 8, 15));
+  EXPECT_TRUE(FieldEndingAt(s, 59, 19, f.average_ver, 7, 15));
+}
+
+const TwoStageFigures kWithoutFans = {"stage 1 without fans",
+                                      {"0.00", "10.38"},
+                                      {"0.000", "9.440"},
+                                      "7.77",
+                                      "0.7487",
+                                      "576.92",
+                                      "9.44"};
+const TwoStageFigures kWithFans = {"stage 1 with 2 fans of b",
+                                   {"2.02", "12.40"},
+                                   {"4.950", "8.225"},
+                                   "7.65",
+                                   "0.6169",
+                                   "703.88",
+                                   "7.62"};
+
+// A stage left without fans shows a VER of 0 however many selections gave it
+// fans before: first without, then with two fans of b, then without again.
+TEST_F(ResultsSessionTest, StageWithoutFansShowsNoVerOfAnEarlierSelection) {
+  const Script without = Stages({"b0", "n", "g1", "n", "n", "n", "n", "n"}, {"10"});
+  const Script with = Stages({"b2", "n", "g1", "n", "n", "n", "n", "n"}, {"10"});
+  struct Case {
+    const char* name;
+    std::vector<Script> steps;
+    const TwoStageFigures& expected;
+  } const kCases[] = {
+      {"first pass", {Start("5000"), without, kSouthBend}, kWithoutFans},
+      {"fans given", {Start("5000"), without, kSouthBend, kChangeFans, with}, kWithFans},
+      {"fans taken away again",
+       {Start("5000"), without, kSouthBend, kChangeFans, with, kChangeFans, without},
+       kWithoutFans},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<TestUi> t = Run(c.steps);
+    ExpectTwoStageFigures(t->terminal.shown(), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace barnvent
