@@ -15,12 +15,17 @@ FanCatalogue LoadFanCatalogue(FileSystem& fs, bool allow_missing) {
   FanCatalogue catalogue;
   try {
     LoadFanData(d, fs);
-    catalogue.file_exists = true;
+    catalogue.read_from = d.FanInFileName;
   } catch (const RuntimeError& error) {
     if (!allow_missing || error.code() != kFileNotFound) throw;
   }
   catalogue.figures = d;
   catalogue.file_name = d.FanOutFileName;
+  // The loader names the installed default in FanInFileName when it read
+  // that; otherwise it read the folder's own file.
+  if (!catalogue.read_from.empty() && d.FanInFileName == d.FanOutFileName) {
+    catalogue.folder_bytes = ReadDataFile(fs, catalogue.file_name);
+  }
   catalogue.names = LoadFanNames(fs, catalogue.file_name);
   return catalogue;
 }
@@ -52,8 +57,7 @@ bool CoversAllModels(const ImportPlan& plan) {
   return true;
 }
 
-void WriteFanCatalogue(FileSystem& fs, const FanCatalogue& after, bool had_fan_file,
-                       const std::string& before_bytes) {
+void WriteFanCatalogue(FileSystem& fs, const FanCatalogue& before, const FanCatalogue& after) {
   DesignData d;
   static_cast<FanCatalog&>(d) = after.figures;
   d.FanOutFileName = after.file_name;
@@ -63,14 +67,14 @@ void WriteFanCatalogue(FileSystem& fs, const FanCatalogue& after, bool had_fan_f
     ReplaceDataFile(fs, names_file, FormatFanNames(after.names));
   } catch (const RuntimeError& names_failure) {
     // The two files change together or not at all: undo the fan file.
-    if (!had_fan_file) {
+    if (!before.folder_bytes) {
       if (fs.Unlink(after.file_name) != 0) {
         throw CatalogueNotPutBack(names_failure, RuntimeError(LastSystemError(), after.file_name));
       }
       throw;
     }
     try {
-      ReplaceDataFile(fs, after.file_name, before_bytes);
+      ReplaceDataFile(fs, after.file_name, *before.folder_bytes);
     } catch (const RuntimeError& restore_failure) {
       throw CatalogueNotPutBack(names_failure, restore_failure);
     }

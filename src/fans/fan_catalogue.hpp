@@ -3,6 +3,7 @@
 #ifndef BARNVENT_FANS_FAN_CATALOGUE_HPP_
 #define BARNVENT_FANS_FAN_CATALOGUE_HPP_
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -17,15 +18,20 @@
 namespace barnvent {
 
 struct FanCatalogue {
-  FanCatalog figures;        // FanFlow[p][k], FanVer[p][k]
-  FanNames names;            // [k]
-  std::string file_name;     // the fan file as it stands in the folder
-  bool file_exists = false;  // false: no fan file yet, all figures 0
+  FanCatalog figures;     // FanFlow[p][k], FanVer[p][k]
+  FanNames names;         // [k]
+  std::string file_name;  // the folder's fan file, as it stands there or will
+  std::string read_from;  // the file the figures came from; empty for none
+  // The folder's own fan file as it was read, so that a failed import can
+  // put it back; nothing when the folder has none (the figures then come
+  // from the installed default file, or are all 0).
+  std::optional<std::string> folder_bytes;
 };
 
-// Reads the fan file ("Fan_VER.Dat", in any letter case) and its names
-// file. With `allow_missing`, a folder without a fan file gives a catalogue
-// of zeros with file_exists false.
+// Reads the fan file ("Fan_VER.Dat", in any letter case; the installed
+// default when the folder has none, data/fan_file.hpp) and the names file
+// beside the folder's fan file. With `allow_missing`, no fan file anywhere
+// gives a catalogue of zeros.
 // Throws RuntimeError when a file cannot be read or the fan file holds
 // something that is not a number (kFileNotFound when it is missing and
 // `allow_missing` is false), FanDataError when the names file is not UTF-8.
@@ -72,14 +78,11 @@ bool CoversAllModels(const ImportPlan& plan);
 
 // Writes the fan file and then the names file of `after`, each replaced
 // whole or not at all (data/data_file.hpp). When the names file cannot be
-// written, the fan file is put back as `before_bytes` held it (or removed,
-// when there was none), so that a failure leaves both files as they were.
-// `before_bytes` is the fan file's content before the import, empty when
-// there was none.
+// written, the fan file is put back as `before` read it (or removed, when the
+// folder had none), so that a failure leaves both files as they were.
 // Throws RuntimeError(errno, file) for the failed write, or
 // CatalogueNotPutBack when the fan file could not be put back either.
-void WriteFanCatalogue(FileSystem& fs, const FanCatalogue& after, bool had_fan_file,
-                       const std::string& before_bytes);
+void WriteFanCatalogue(FileSystem& fs, const FanCatalogue& before, const FanCatalogue& after);
 
 }  // namespace barnvent
 

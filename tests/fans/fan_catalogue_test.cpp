@@ -63,8 +63,11 @@ class FanCatalogueTest : public ::testing::Test {
   FanCatalogueTest() { dir_.Write("Fan_VER.Dat", kOldFanFile); }
 
   ImportPlan Plan(FileSystem& fs, const std::vector<int>& models) {
-    return PlanImport(LoadFanCatalogue(fs), ReadFanTable(kTable, "lab.csv"), models);
+    before_ = LoadFanCatalogue(fs);
+    return PlanImport(before_, ReadFanTable(kTable, "lab.csv"), models);
   }
+
+  FanCatalogue before_;
 
   TempDir dir_;
 };
@@ -79,7 +82,7 @@ TEST_F(FanCatalogueTest, ImportWritesBothFilesInTheirOwnForms) {
   EXPECT_EQ(plan.changes[0].old.FanFlow[1][2], 1.13);
   EXPECT_EQ(plan.changes[1].imported.ver[3], 7.55);
   EXPECT_FALSE(CoversAllModels(plan));
-  WriteFanCatalogue(fs, plan.after, true, kOldFanFile);
+  WriteFanCatalogue(fs, before_, plan.after);
 
   std::string expected = kOldFanFile;
   expected.replace(50, 50, "    4.71    4.30    3.90    9.44    8.81    8.02\r\n");
@@ -96,7 +99,7 @@ TEST_F(FanCatalogueTest, FailedNamesWriteLeavesBothFilesAsTheyWere) {
   RenameFaultFileSystem fs(dir_.path(), ".names", false);
   const ImportPlan plan = Plan(fs, {1, 2});
   try {
-    WriteFanCatalogue(fs, plan.after, true, kOldFanFile);
+    WriteFanCatalogue(fs, before_, plan.after);
     ADD_FAILURE() << "no error";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.code(), ENOSPC);
@@ -110,7 +113,7 @@ TEST_F(FanCatalogueTest, FailedNamesWriteLeavesBothFilesAsTheyWere) {
 TEST_F(FanCatalogueTest, FailedFanFileWriteTouchesNeither) {
   RenameFaultFileSystem fs(dir_.path(), ".Dat", false);
   const ImportPlan plan = Plan(fs, {1, 2});
-  EXPECT_THROW(WriteFanCatalogue(fs, plan.after, true, kOldFanFile), RuntimeError);
+  EXPECT_THROW(WriteFanCatalogue(fs, before_, plan.after), RuntimeError);
   EXPECT_EQ(dir_.Read("Fan_VER.Dat"), kOldFanFile);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "Fan_VER.names"));
 }
@@ -119,7 +122,7 @@ TEST_F(FanCatalogueTest, FanFileThatCannotBePutBackIsReported) {
   RenameFaultFileSystem fs(dir_.path(), ".names", true);
   const ImportPlan plan = Plan(fs, {1, 2});
   try {
-    WriteFanCatalogue(fs, plan.after, true, kOldFanFile);
+    WriteFanCatalogue(fs, before_, plan.after);
     ADD_FAILURE() << "no error";
   } catch (const CatalogueNotPutBack& error) {
     EXPECT_EQ(error.names_failure().place(), "Fan_VER.names");
@@ -132,10 +135,11 @@ TEST(FanCatalogue, FirstImportIntoAnEmptyFolderRemovesTheFanFileWhenTheNamesFail
   TempDir dir;
   RenameFaultFileSystem fs(dir.path(), ".names", false);
   const FanCatalogue before = LoadFanCatalogue(fs, true);
-  EXPECT_FALSE(before.file_exists);
+  EXPECT_FALSE(before.folder_bytes);
+  EXPECT_EQ(before.read_from, "");
   EXPECT_THROW(LoadFanCatalogue(fs), RuntimeError);
   const ImportPlan plan = PlanImport(before, ReadFanTable(kTable, "lab.csv"), {1, 2});
-  EXPECT_THROW(WriteFanCatalogue(fs, plan.after, false, ""), RuntimeError);
+  EXPECT_THROW(WriteFanCatalogue(fs, before, plan.after), RuntimeError);
   EXPECT_FALSE(std::filesystem::exists(dir / "Fan_VER.Dat"));
   EXPECT_FALSE(std::filesystem::exists(dir / "Fan_VER.names"));
 }
