@@ -123,6 +123,15 @@ DESIGNS = {
         "set_points": [10.0],
         "city": 4,
     },
+    # Own hours of 1000 in every bin: 15000 hours in a year.
+    "overfull_own_year": {
+        "elevation": 100.0, "ua": 200.0, "fp": 20.0, "cost": 0.08,
+        "a": 5000.0, "b": -50.0, "c": -1.0,
+        "stages": [{"b": 2}, {"b": 2, "g": 1}],
+        "set_points": [20.0],
+        "city": 11,
+        "own_hours": [1000] * 15,
+    },
     # An absurd herd heat: balance temperatures of 22 digits and more.
     "absurd_herd_heat": {
         "elevation": 100.0, "ua": 200.0, "fp": 20.0, "cost": 0.08,

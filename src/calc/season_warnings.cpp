@@ -8,22 +8,6 @@
 namespace barnvent {
 namespace {
 
-// Hours as the user typed them: to two decimals without trailing zeros, and
-// in scientific form from a billion hours up, so that the text stays one
-// short line whatever the total.
-std::string HoursText(double hours) {
-  if (!std::isfinite(hours) || std::fabs(hours) >= 1e9) {
-    char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, hours, std::chars_format::scientific, 2);
-    return {buffer, result.ptr};
-  }
-  std::string text = FormatReal(hours, 0, 2);
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text;
-}
-
 double T(const DesignData& d, int i, int j) { return d.BalanceTemp[i][j]; }
 
 // The set points whose balance temperatures bound range r, from the lower
@@ -74,6 +58,21 @@ SeasonWarning NegativeRange(const DesignData& d, int r) {
 }
 
 }  // namespace
+
+std::string HoursText(double hours) {
+  // Scientific from a billion up keeps the warning one short line whatever
+  // the total.
+  if (!std::isfinite(hours) || std::fabs(hours) >= 1e9) {
+    char buffer[32];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, hours, std::chars_format::scientific, 2);
+    return {buffer, result.ptr};
+  }
+  std::string text = FormatReal(hours, 0, 2);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
 
 std::vector<SeasonWarning> SeasonWarnings(const DesignData& d) {
   std::vector<SeasonWarning> warnings;

@@ -53,6 +53,11 @@ struct SeasonWarning {
 // of every results screen.
 inline constexpr int kSeasonWarningMaxWidth = 43;
 
+// An amount of hours as the warnings write it: to two decimals without
+// trailing zeros ("8760", "8760.25"), and in scientific form from a billion
+// hours up ("1.50e+12").
+std::string HoursText(double hours);
+
 // The warnings on `d`, in this order: the bin hours (when CityIndex is 1 to
 // 11 and its 15 hours differ from 8760 by more than 0.005), then each stage
 // 2..StageCount whose 12.5 Pa air flow is not greater than the one before

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/drawing.hpp"
+#include "report/warning_line.hpp"
 #include "text/number_format.hpp"
 
 namespace barnvent {
@@ -64,6 +65,7 @@ void ShowResults(Screen& screen, const DesignData& d) {
   }
   ShowSetPointTable(screen, d);
   ShowResultBoxes(screen, d);
+  ShowWarningLine(screen, d);
 }
 
 void ShowSetPointTable(Screen& screen, const DesignData& d) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/season_warnings.hpp"
 #include "console/drawing.hpp"
 #include "console/prompts.hpp"
 #include "text/number_format.hpp"
@@ -36,6 +37,14 @@ void WriteAt(Console& con, int x, int y, const std::string& text) {
 }
 
 bool Confirmed(const DesignData& d) { return UpCase(static_cast<unsigned char>(d.LastKey)) == 'Y'; }
+
+// The running total of the hours typed, on the free row under the bin table,
+// with the total starting in the column where the hours are typed: a year
+// has 8760 hours, and a wrong total shows while the user types.
+void ShowHoursTotal(Console& con, double total) {
+  WriteAt(con, 36, 21, "  Total of the hours so far: " + HoursText(total));
+  con.ClearToLineEnd();
+}
 
 }  // namespace
 
@@ -113,6 +122,8 @@ void EnterOwnData(Ui& ui) {
     WriteAt(con, 36, 5, kHeading);
     for (int b = 1; b <= kBins; ++b)
       WriteAt(con, 36, 5 + b, RangeText(d, b) + std::string(20, ' '));
+    double total = 0.0;
+    ShowHoursTotal(con, total);
     for (int b = 1; b <= kBins; ++b) {
       // A refused negative entry is not wiped: the hours are typed again over
       // it, from the same column.
@@ -120,6 +131,8 @@ void EnterOwnData(Ui& ui) {
         con.MoveCursor(65, 5 + b);
         ReadCheckedReal(con, ui.kb, d.BinHours[b][kOwnLocation]);
       } while (d.BinHours[b][kOwnLocation] < 0.0);
+      total = total + d.BinHours[b][kOwnLocation];
+      ShowHoursTotal(con, total);
     }
   }
   con.SetTextColour(kPromptColour);

@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kProgram = BARNVENT_BINARY_DIR "/barnvent";
 constexpr const char* kNoTerminal = "barnvent: needs an interactive terminal of at least 80x25\n";
 
+constexpr const char* kTryHelp = "Try 'barnvent --help' for more information.\n";
+
 // Started with no terminal at all: standard input /dev/null, the output
 // streams pipes, so each stream is seen on its own.
 TEST(CommandLine, ArgumentsAndTheMissingTerminalEndWithTheirStatus) {
@@ -25,14 +27,22 @@ TEST(CommandLine, ArgumentsAndTheMissingTerminalEndWithTheirStatus) {
     int status;
     std::string out;     // standard output
     bool out_is_prefix;  // whether it only begins with `out`
-    std::string err;     // standard error, the usage after it where it is owed
+    std::string err;     // standard error begins with this; a usage error
+                         // ends with the usage and kTryHelp
   } const kCases[] = {
-      {"help", {"--help"}, 0, "Usage: barnvent [--help | --version]\n", true, ""},
+      {"help", {"--help"}, 0, "Usage: barnvent [OPTIONS]", true, ""},
+      {"short help", {"-h"}, 0, "Usage: barnvent [OPTIONS]", true, ""},
       {"version", {"--version"}, 0, "barnvent " BARNVENT_VERSION "\n", false, ""},
-      {"unknown argument", {"--colour"}, 2, "", false, "barnvent: unknown argument '--colour'\n"},
-      {"an argument", {"Fan_VER.Dat"}, 2, "", false, "barnvent: unknown argument 'Fan_VER.Dat'\n"},
-      {"two arguments", {"--help", "--version"}, 2, "", false, "barnvent: too many arguments\n"},
+      {"short version", {"-V"}, 0, "barnvent " BARNVENT_VERSION "\n", false, ""},
+      {"unknown argument", {"--colour"}, 64, "", false, "barnvent: unknown argument '--colour'\n"},
+      {"two arguments",
+       {"Fan_VER.Dat", "x"},
+       64,
+       "",
+       false,
+       "barnvent: unknown argument 'Fan_VER.Dat'\n"},
       {"no terminal", {}, 1, "", false, kNoTerminal},
+      {"no terminal after the end of options", {"--"}, 1, "", false, kNoTerminal},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string("case ") + c.name);
@@ -44,15 +54,34 @@ TEST(CommandLine, ArgumentsAndTheMissingTerminalEndWithTheirStatus) {
     const ProcessResult result = RunProcess(argv, options);
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(c.out_is_prefix ? result.out.substr(0, c.out.size()) : result.out, c.out);
-    const std::string usage = c.status == 2 ? "Usage: barnvent [--help | --version]\n" : "";
-    EXPECT_EQ(result.err, c.err + usage);
+    EXPECT_EQ(result.err.substr(0, c.err.size()), c.err);
+    if (c.status == 64) {
+      EXPECT_NE(result.err.find("\nUsage: barnvent [OPTIONS]"), std::string::npos);
+      ASSERT_GE(result.err.size(), std::string(kTryHelp).size());
+      EXPECT_EQ(result.err.substr(result.err.size() - std::string(kTryHelp).size()), kTryHelp);
+    } else {
+      EXPECT_EQ(result.err, c.err);
+    }
     // Nothing was read or written in the working folder.
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
   }
 }
 
+// Standard output on a full disk: the failed write is reported, as the GNU
+// tools do, and not passed off as success.
+TEST(CommandLine, HelpOnAFullDiskEndsWithAnOutputError) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  for (const char* option : {"--help", "--version"}) {
+    const ProcessResult result =
+        RunProcess({"sh", "-c", "exec \"$0\" \"$1\" > /dev/full", kProgram, option});
+    EXPECT_EQ(result.status, 74) << option;
+    EXPECT_EQ(result.err, "barnvent: cannot write standard output: No space left on device\n")
+        << option;
+  }
+}
+
 // Started from a terminal in tmux, with one of the two streams redirected,
-// with --help, or on a terminal whose type curses does not know: the text is
+// with --version, or on a terminal whose type curses does not know: the text is
 // written and the terminal is left alone, not even put on the alternate
 // screen and back.
 TEST(CommandLine, NoTerminalModeIsEnteredWhenTheProgramDoesNotRun) {
@@ -66,7 +95,7 @@ TEST(CommandLine, NoTerminalModeIsEnteredWhenTheProgramDoesNotRun) {
   } const kCases[] = {
       {"input not a terminal", "exec \"$0\" < /dev/null", kTerm256, 1, kNoTerminal},
       {"output not a terminal", "exec \"$0\" > out.txt", kTerm256, 1, kNoTerminal},
-      {"help", "exec \"$0\" --help", kTerm256, 0, "Usage: barnvent"},
+      {"version", "exec \"$0\" --version", kTerm256, 0, "barnvent " BARNVENT_VERSION},
       {"unknown terminal type", "exec \"$0\"", "no-such-terminal", 1, "barnvent: "},
   };
   for (const Case& c : kCases) {

@@ -154,5 +154,49 @@ TEST_F(ResultsSessionTest, StageWithoutFansShowsNoVerOfAnEarlierSelection) {
   }
 }
 
+// Own hours of 1000 in every bin add up to 15000: the results screen says so
+// on its last row, with the count of the other warning (the last range's
+// probability, -0.136009, is below 0).
+TEST_F(ResultsSessionTest, OverfullYearIsWarnedOfOnTheResultsScreen) {
+  const Script own_year = [](ScriptedTerminal& k) {
+    k.Keys("kn");
+    for (int b = 1; b <= kBins; ++b) k.Line("1000");
+    k.Keys("y");
+  };
+  const std::unique_ptr<TestUi> t =
+      Run({Start("5000"), Stages({"b2", "n", "g1", "n", "n", "n", "n", "n"}, {"20"}), own_year});
+  const Screen& s = t->terminal.shown();
+  EXPECT_TEXT(s, 24, 16, "-0.136009", 3, 0);
+  const std::string line = "Bin hours add up to 15000, not 8760 (+1 more)";
+  EXPECT_TEXT(s, 80 - static_cast<int>(line.size()), 25, line, 13, 0);
+  EXPECT_TRUE(testing::BlankAt(s, 1, 25, 80 - static_cast<int>(line.size()) - 1));
+}
+
+// The first design of the README, and the designs above, are sound: their
+// last row stays empty.
+TEST_F(ResultsSessionTest, SoundDesignsHaveNoWarning) {
+  const Script readme_building = [](ScriptedTerminal& k) {
+    k.Keys("123");
+    k.Line("300").Line("900").Line("40").Line("0.10");
+    k.Line("1200").Line("-15").Line("0.2").Keys("nn");
+    k.Keys("n");
+  };
+  struct Case {
+    const char* name;
+    std::vector<Script> steps;
+  } const kCases[] = {
+      {"the README's first design",
+       {readme_building, Stages({"c2", "n", "e2", "n", "g2", "n", "n", "n", "n"}, {"12", "18"}),
+        kSouthBend}},
+      {"two stages in South Bend",
+       {Start("5000"), Stages({"b2", "n", "g1", "n", "n", "n", "n", "n"}, {"10"}), kSouthBend}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<TestUi> t = Run(c.steps);
+    EXPECT_TRUE(testing::BlankAt(t->terminal.shown(), 1, 25, 79));
+  }
+}
+
 }  // namespace
 }  // namespace barnvent

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "screens/sample_design.hpp"
 #include "support/screen_assert.hpp"
@@ -97,6 +98,45 @@ TEST_F(WeatherTest, OwnDataEntryTypesTheHoursBinByBin) {
   EXPECT_EQ(s.ScreenCursorY(), 8);
   EXPECT_TRUE(t.d.TempDataChanged);
   EXPECT_EQ(t.d.CityIndex, 11);
+}
+
+// Row 21, under the bin table, adds up the hours accepted so far, starting in
+// the column where the hours are typed.
+TEST_F(WeatherTest, OwnDataEntryShowsTheRunningTotal) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> lines;
+    const char* total;
+  } const kCases[] = {
+      {"nothing typed yet", {}, "0"},
+      {"two bins", {"100", "200"}, "300"},
+      {"a refused entry does not count", {"100", "-5", "200"}, "300"},
+      {"decimals are kept", {"100", "0.25"}, "100.25"},
+      {"every bin", std::vector<const char*>(kBins, "1000"), "15000"},
+  };
+  for (const Case& c : kCases) {
+    TestUi u;
+    testing::FillSampleBins(u.d);
+    u.terminal.Keys("kn");
+    for (const char* line : c.lines) u.terminal.Line(line);
+    Ui ui{u.d, u.console, u.keyboard};
+    ShowWeatherTitle(ui);
+    EXPECT_THROW(ChooseLocation(ui), ScriptExhausted) << "case " << c.name;
+    const std::string row = std::string("  Total of the hours so far: ") + c.total;
+    EXPECT_TEXT(u.console, 36, 21, row, 12, 0) << "case " << c.name;
+    EXPECT_TRUE(testing::BlankAt(u.console, 36 + static_cast<int>(row.size()), 21,
+                                 45 - static_cast<int>(row.size())))
+        << "case " << c.name;
+  }
+}
+
+// Starting over from the menu clears the total with the table.
+TEST_F(WeatherTest, RunningTotalGoesWithTheTable) {
+  t.terminal.Keys("kn");
+  for (int b = 1; b <= kBins; ++b) t.terminal.Line("10");
+  t.terminal.Keys("n");
+  RunUntilWaiting();
+  EXPECT_TRUE(testing::BlankAt(t.console, 36, 21, 45));
 }
 
 TEST_F(WeatherTest, OwnDataTableIsOneColumnNarrower) {

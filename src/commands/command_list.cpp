@@ -1,0 +1,14 @@
+// The registration point of the commands: one line per command, in the order
+// --help lists them.
+#include <array>
+
+#include "commands/command_line.hpp"
+
+namespace barnvent {
+
+std::span<const CommandAdder> ProgramCommands() {
+  static constexpr std::array<CommandAdder, 0> kCommands = {};
+  return kCommands;
+}
+
+}  // namespace barnvent
