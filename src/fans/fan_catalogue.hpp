@@ -57,10 +57,10 @@ class CatalogueNotPutBack : public std::runtime_error {
 
 // One model that an import gives new figures.
 struct ModelChange {
-  int model = 0;          // 1..10
-  std::string old_name;   // before
-  FanCatalog old;         // before; read [p][model]
-  ImportedFan imported;   // after, as the fan file holds it (two decimals)
+  int model = 0;         // 1..10
+  std::string old_name;  // before
+  FanCatalog old;        // before; read [p][model]
+  ImportedFan imported;  // after, as the fan file holds it (two decimals)
 };
 
 // The catalogue after putting the table's fans, in order, into `models`

@@ -104,7 +104,8 @@ class HeaderReader {
       }
       const std::optional<Match> match = MatchFigureColumn(text, i);
       if (!match) continue;
-      std::optional<std::size_t>& first = match->family->units == UnitSystem::kSi ? first_si : first_us;
+      std::optional<std::size_t>& first =
+          match->family->units == UnitSystem::kSi ? first_si : first_us;
       if (!first) first = i;
       Claim(layout_.figure[static_cast<std::size_t>(match->family->figure)]
                           [static_cast<std::size_t>(match->level - 1)],
@@ -115,10 +116,10 @@ class HeaderReader {
     if (first_si && first_us) {
       const std::size_t later = std::max(*first_si, *first_us);
       const std::size_t earlier = std::min(*first_si, *first_us);
-      Fail(later, "column " + Quoted(Trimmed(header_.fields[later].text)) +
-                      " is in other units than column " +
-                      Quoted(Trimmed(header_.fields[earlier].text)) +
-                      "; a table is all SI (flow_, ver_, kw_) or all US (cfm_, cfm_per_w_, watts_)");
+      Fail(later,
+           "column " + Quoted(Trimmed(header_.fields[later].text)) +
+               " is in other units than column " + Quoted(Trimmed(header_.fields[earlier].text)) +
+               "; a table is all SI (flow_, ver_, kw_) or all US (cfm_, cfm_per_w_, watts_)");
     }
     layout_.units = first_us ? UnitSystem::kUs : UnitSystem::kSi;
     if (!first_si && !first_us) RefuseUnknownUnits();
@@ -139,7 +140,8 @@ class HeaderReader {
     for (const ColumnFamily& family : kFamilies) {
       const std::string prefix = std::string(family.prefix) + "_";
       if (text.rfind(prefix, 0) != 0) continue;
-      const std::optional<double> pressure = ParseReal(std::string_view(text).substr(prefix.size()));
+      const std::optional<double> pressure =
+          ParseReal(std::string_view(text).substr(prefix.size()));
       if (!pressure) continue;
       const Pressures pressures = PressuresOf(family.units);
       for (int level = 1; level <= kLevels; ++level) {
@@ -147,9 +149,9 @@ class HeaderReader {
           return Match{&family, level};
         }
       }
-      Fail(i, "unknown pressure in column header " + Quoted(Trimmed(header_.fields[i].text)) + ": " +
-                  std::string(family.prefix) + " columns are " + ColumnName(family, 1) + ", " +
-                  ColumnName(family, 2) + " and " + ColumnName(family, 3));
+      Fail(i, "unknown pressure in column header " + Quoted(Trimmed(header_.fields[i].text)) +
+                  ": " + std::string(family.prefix) + " columns are " + ColumnName(family, 1) +
+                  ", " + ColumnName(family, 2) + " and " + ColumnName(family, 3));
     }
     return std::nullopt;
   }
@@ -236,12 +238,11 @@ class RowReader {
                               " is 0.00 m3/s in the fan file's two decimals");
       }
       if (level > 1 && fan.flow[level] > fan.flow[level - 1]) {
-        Fail(*flow.field,
-             "the air flow of " + model + " rises with pressure, from " +
-                 Trimmed(flow_fields[at - 1]->text) + " at " +
-                 std::string(pressures.text[at - 1]) + " to " + Trimmed(flow.field->text) +
-                 " at " + std::string(pressures.text[at]) + " " + std::string(pressures.unit) +
-                 "; are the columns swapped?");
+        Fail(*flow.field, "the air flow of " + model + " rises with pressure, from " +
+                              Trimmed(flow_fields[at - 1]->text) + " at " +
+                              std::string(pressures.text[at - 1]) + " to " +
+                              Trimmed(flow.field->text) + " at " + std::string(pressures.text[at]) +
+                              " " + std::string(pressures.unit) + "; are the columns swapped?");
       }
       double ver = 0.0;
       const CsvField* ver_field = nullptr;

@@ -46,27 +46,35 @@ struct FormCase {
 
 TEST(FanTable, BothHeaderStylesAndThePowerFormsAreRead) {
   const FormCase kCases[] = {
-      {"SI with VER", "name,flow_0,flow_12.5,flow_25,ver_0,ver_12.5,ver_25\nF,5.2,4.7,4.2,8.1,7.3,6.4\n",
+      {"SI with VER",
+       "name,flow_0,flow_12.5,flow_25,ver_0,ver_12.5,ver_25\nF,5.2,4.7,4.2,8.1,7.3,6.4\n",
        {5.2, 4.7, 4.2, 8.1, 7.3, 6.4}},
-      {"SI with kW: VER = 4.7 / 0.5 and so on", "name,flow_0,flow_12.5,flow_25,kw_0,kw_12.5,kw_25\nF,5,4.7,4.2,0.5,0.5,0.6\n",
+      {"SI with kW: VER = 4.7 / 0.5 and so on",
+       "name,flow_0,flow_12.5,flow_25,kw_0,kw_12.5,kw_25\nF,5,4.7,4.2,0.5,0.5,0.6\n",
        {5.0, 4.7, 4.2, 10.0, 9.4, 7.0}},
       // 10000 cfm / 500 W = 20 cfm/W = 9.438949; 9000 / 480 = 18.75 cfm/W =
       // 8.84901469; 8000 / 470 = 17.0212766 cfm/W = 8.03314808.
-      {"US with watts", "name,cfm_0,cfm_0.05,cfm_0.10,watts_0,watts_0.05,watts_0.10\nF,10000,9000,8000,500,480,470\n",
+      {"US with watts",
+       "name,cfm_0,cfm_0.05,cfm_0.10,watts_0,watts_0.05,watts_0.10\nF,10000,9000,8000,500,480,"
+       "470\n",
        {4.72, 4.25, 3.78, 9.44, 8.85, 8.03}},
       {"VER where given, power elsewhere",
        "name,flow_0,flow_12.5,flow_25,ver_0,kw_12.5,kw_25\nF,5,4.7,4.2,8,0.5,0.6\n",
        {5.0, 4.7, 4.2, 8.0, 9.4, 7.0}},
       {"VER wins over power at the same pressure",
-       "name,flow_0,flow_12.5,flow_25,ver_0,ver_12.5,ver_25,kw_0,kw_12.5,kw_25\nF,5,4.7,4.2,8,7,6,9,9,9\n",
+       "name,flow_0,flow_12.5,flow_25,ver_0,ver_12.5,ver_25,kw_0,kw_12.5,kw_25\nF,5,4.7,4.2,8,7,6,"
+       "9,9,9\n",
        {5.0, 4.7, 4.2, 8.0, 7.0, 6.0}},
       {"any case, any order, blanks, extra columns, pressure as a number",
        "Maker,  VER_25 ,ver_12.50,Ver_0,Flow_25,FLOW_12.5,flow_0,Name,Notes\n"
        "X, 6.4 ,7.3,8.1,4.2,4.7, 5.2 ,F,\"tested 2024, lab 3\"\n",
        {5.2, 4.7, 4.2, 8.1, 7.3, 6.4}},
-      {"US pressure written 0.1", "name,cfm_0,cfm_0.05,cfm_0.1,cfm_per_w_0,cfm_per_w_0.05,cfm_per_w_0.1\nF,10000,9000,8000,20,18,16\n",
+      {"US pressure written 0.1",
+       "name,cfm_0,cfm_0.05,cfm_0.1,cfm_per_w_0,cfm_per_w_0.05,cfm_per_w_0.1\nF,10000,9000,8000,20,"
+       "18,16\n",
        {4.72, 4.25, 3.78, 9.44, 8.50, 7.55}},
-      {"flows equal at two pressures", "name,flow_0,flow_12.5,flow_25,ver_0,ver_12.5,ver_25\nF,5,5,4,8,8,7\n",
+      {"flows equal at two pressures",
+       "name,flow_0,flow_12.5,flow_25,ver_0,ver_12.5,ver_25\nF,5,5,4,8,8,7\n",
        {5.0, 5.0, 4.0, 8.0, 8.0, 7.0}},
   };
   for (const FormCase& c : kCases) {
@@ -107,7 +115,8 @@ struct RefusalCase {
 };
 
 constexpr const char* kSi = "name,flow_0,flow_12.5,flow_25,ver_0,ver_12.5,ver_25\n";
-constexpr const char* kUs = "name,cfm_0,cfm_0.05,cfm_0.10,cfm_per_w_0,cfm_per_w_0.05,cfm_per_w_0.10\n";
+constexpr const char* kUs =
+    "name,cfm_0,cfm_0.05,cfm_0.10,cfm_per_w_0,cfm_per_w_0.05,cfm_per_w_0.10\n";
 
 TEST(FanTable, EachFaultIsOneLineWithItsPlace) {
   const std::string si = kSi;
@@ -121,7 +130,8 @@ TEST(FanTable, EachFaultIsOneLineWithItsPlace) {
        "t.csv:1:1: the header has no name column"},
       {"missing flow column", "name,flow_0,flow_25,ver_0,ver_12.5,ver_25\nF,5,3,8,7,6\n",
        "t.csv:1:1: the header has no column flow_12.5"},
-      {"missing VER and power", "name,cfm_0,cfm_0.05,cfm_0.10,cfm_per_w_0,cfm_per_w_0.10\nF,3,2,1,8,6\n",
+      {"missing VER and power",
+       "name,cfm_0,cfm_0.05,cfm_0.10,cfm_per_w_0,cfm_per_w_0.10\nF,3,2,1,8,6\n",
        "t.csv:1:1: the header has no column cfm_per_w_0.05 (or watts_0.05)"},
       {"unknown unit", "name,m3h_0,m3h_12.5,m3h_25\nF,5,4,3\n",
        "t.csv:1:6: unknown unit \"m3h\" in column header \"m3h_0\"; air flows are flow_0, "
@@ -132,20 +142,24 @@ TEST(FanTable, EachFaultIsOneLineWithItsPlace) {
       {"unknown pressure", "name,cfm_0,cfm_12.5,cfm_0.10\nF,3,2,1\n",
        "t.csv:1:12: unknown pressure in column header \"cfm_12.5\": cfm columns are cfm_0, "
        "cfm_0.05 and cfm_0.10"},
-      {"SI and US mixed", "name,flow_0,flow_12.5,flow_25,cfm_per_w_0,ver_12.5,ver_25\nF,5,4,3,8,7,6\n",
+      {"SI and US mixed",
+       "name,flow_0,flow_12.5,flow_25,cfm_per_w_0,ver_12.5,ver_25\nF,5,4,3,8,7,6\n",
        "t.csv:1:31: column \"cfm_per_w_0\" is in other units than column \"flow_0\"; a table is "
        "all SI (flow_, ver_, kw_) or all US (cfm_, cfm_per_w_, watts_)"},
-      {"column twice", "name,flow_0,flow_12.5,flow_25,ver_0,ver_12.5,ver_25,FLOW_0\nF,5,4,3,8,7,6,5\n",
+      {"column twice",
+       "name,flow_0,flow_12.5,flow_25,ver_0,ver_12.5,ver_25,FLOW_0\nF,5,4,3,8,7,6,5\n",
        "t.csv:1:53: column \"flow_0\" appears twice (columns 2 and 8)"},
       {"eleven fans", eleven,
        "t.csv:12:1: the table holds 11 fans, the catalogue ten (a to j); --into picks the letters "
        "that the first rows take"},
-      {"not a number", si + "F,5,4.7,4.2,8,seven,6\n", "t.csv:2:15: not a number: \"seven\" in column ver_12.5"},
+      {"not a number", si + "F,5,4.7,4.2,8,seven,6\n",
+       "t.csv:2:15: not a number: \"seven\" in column ver_12.5"},
       {"thousands separator", us + "F,\"10,000\",9000,8000,20,18,16\n",
        "t.csv:2:3: not a number: \"10,000\" in column cfm_0"},
       {"empty figure", si + "F,5,,4.2,8,7,6\n", "t.csv:2:5: no air flow in column flow_12.5"},
       {"short row", si + "F,5,4.7,4.2,8\n", "t.csv:2:14: the row ends before column ver_12.5"},
-      {"negative", si + "F,5,4.7,-4.2,8,7,6\n", "t.csv:2:9: negative air flow -4.2 in column flow_25"},
+      {"negative", si + "F,5,4.7,-4.2,8,7,6\n",
+       "t.csv:2:9: negative air flow -4.2 in column flow_25"},
       {"zero flow", si + "Named,0,0,0,8,7,6\n", "t.csv:2:7: air flow of 0 in column flow_0"},
       {"zero VER", si + "Named,5,4,3,8,0,6\n", "t.csv:2:15: VER of 0 in column ver_12.5"},
       {"zero power", "name,flow_0,flow_12.5,flow_25,kw_0,kw_12.5,kw_25\nF,5,4,3,0.5,0,0.5\n",
@@ -167,8 +181,9 @@ TEST(FanTable, EachFaultIsOneLineWithItsPlace) {
        "t.csv:2:19: VER 90 cfm/W (42.48 m3/s per kW) is implausibly high (above 40.00 m3/s per "
        "kW, 84.76 cfm/W)"},
       // 10000 cfm / 5000 W = 2 cfm/W = 0.9438949 m3/s per kW; 1 / 0.47194745 = 2.119 cfm/W.
-      {"VER from watts too low", "name,cfm_0,cfm_0.05,cfm_0.10,watts_0,watts_0.05,watts_0.10\n"
-                                 "F,10000,9000,8000,5000,480,470\n",
+      {"VER from watts too low",
+       "name,cfm_0,cfm_0.05,cfm_0.10,watts_0,watts_0.05,watts_0.10\n"
+       "F,10000,9000,8000,5000,480,470\n",
        "t.csv:2:19: VER 2.00 cfm/W (0.94 m3/s per kW) from 10000 cfm and 5000 W is implausibly "
        "low (below 1.00 m3/s per kW, 2.12 cfm/W)"},
       {"line break in a name", si + "\"Two\nlines\",5,4,3,8,7,6\n",
