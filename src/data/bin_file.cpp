@@ -9,7 +9,7 @@
 
 namespace barnvent {
 
-void LoadBinTemperatures(DesignData& d, FileSystem& fs) {
+void LoadBuiltInBins(DesignData& d, FileSystem& fs) {
   d.BinTempFileName = DataFileToRead(fs, d.BinTempFileName);
   TokenReader built_in(ReadDataFileOrDefault(fs, d.BinTempFileName), d.BinTempFileName);
   for (int c = 1; c <= kCities; ++c) {
@@ -21,7 +21,10 @@ void LoadBinTemperatures(DesignData& d, FileSystem& fs) {
     d.BinRange[b].High = built_in.ReadNumber();
     built_in.SkipToNextLine();
   }
+}
 
+void LoadBinTemperatures(DesignData& d, FileSystem& fs) {
+  LoadBuiltInBins(d, fs);
   ResolveFileNamePair(fs, d.OwnTempInFileName, d.OwnTempOutFileName);
   TokenReader own(ReadDataFileOrDefault(fs, d.OwnTempInFileName), d.OwnTempInFileName);
   for (int b = 1; b <= kBins; ++b) d.BinHours[b][kOwnLocation] = own.ReadNumber();

@@ -78,12 +78,6 @@ void ResolveFileNamePair(FileSystem& fs, std::string& in_name, std::string& out_
   if (same_file && !HasFolderPart(in_name)) out_name = in_name;
 }
 
-void ResolveDataFileNames(DesignData& d, FileSystem& fs) {
-  ResolveFileNamePair(fs, d.FanInFileName, d.FanOutFileName);
-  d.BinTempFileName = DataFileToRead(fs, d.BinTempFileName);
-  ResolveFileNamePair(fs, d.OwnTempInFileName, d.OwnTempOutFileName);
-}
-
 std::string ReadDataFileOrDefault(FileSystem& fs, const std::string& name) {
   try {
     return ReadDataFile(fs, name);

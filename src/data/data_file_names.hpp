@@ -46,11 +46,6 @@ void ResolveFileNamePair(FileSystem& fs, std::string& in_name, std::string& out_
 // current folder or <installed folders>)").
 std::string ReadDataFileOrDefault(FileSystem& fs, const std::string& name);
 
-// ResolveFileNamePair for the fan file and the own-location file and
-// ActualFileName for the built-in bin file. The loaders do the same for their
-// own files just before they open them.
-void ResolveDataFileNames(DesignData& d, FileSystem& fs = DefaultFileSystem());
-
 }  // namespace barnvent
 
 #endif  // BARNVENT_DATA_DATA_FILE_NAMES_HPP_

@@ -99,7 +99,8 @@ class PosixFileSystem : public FileSystem {
 };
 
 // The current folder, where the program finds its data files, with the
-// installed files of the running program (InstalledDataFolders).
+// installed files of the running program (InstalledDataFolders). Only
+// main reaches it: everything below is handed the file system it works on.
 FileSystem& DefaultFileSystem();
 
 // errno as a failure code: never 0, so that a failure always reads as one.

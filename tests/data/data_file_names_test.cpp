@@ -101,6 +101,8 @@ TEST(DataFileNames, BinFilesInOtherCasesAreReadAndTheOwnFileWrittenBack) {
             "    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15\r\n");
 }
 
+// The loaders match each name to the folder's letter case; an output name
+// that named another file than the input stays as it was.
 TEST(DataFileNames, ResolvingLeavesAnOutputNameThatNamedAnotherFile) {
   TempDir dir;
   dir.Write("fan_ver.dat", "");
@@ -110,7 +112,8 @@ TEST(DataFileNames, ResolvingLeavesAnOutputNameThatNamedAnotherFile) {
   DesignData d;
   SetStartFileNames(d);
   d.FanOutFileName = "Fan_NEW.Dat";
-  ResolveDataFileNames(d, fs);
+  LoadFanData(d, fs);
+  LoadBinTemperatures(d, fs);
   EXPECT_EQ(d.FanInFileName, "fan_ver.dat");
   EXPECT_EQ(d.FanOutFileName, "Fan_NEW.Dat");
   EXPECT_EQ(d.BinTempFileName, "bin_temp.dat");

@@ -34,29 +34,26 @@ using Script = std::function<void(ScriptedTerminal&)>;
 
 class ResultsSessionTest : public ::testing::Test {
  protected:
-  ResultsSessionTest() : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir_.path());
+  ResultsSessionTest() {
     for (const char* name : {"Bin_Temp.Dat", "OthrTemp.Dat", "Fan_VER.Dat"}) {
       dir_.Write(name,
                  testing::ReadFile(std::filesystem::path(BARNVENT_SOURCE_DIR) / "data" / name));
     }
   }
-  ~ResultsSessionTest() override { std::filesystem::current_path(previous_); }
 
   // Runs the program on `steps` until it waits at the change menu for a key
   // the script does not hold.
-  static std::unique_ptr<TestUi> Run(const std::vector<Script>& steps) {
-    auto t = std::make_unique<TestUi>();
+  std::unique_ptr<TestUi> Run(const std::vector<Script>& steps) {
+    auto t = std::make_unique<TestUi>(folder_);
     for (const Script& step : steps) step(t->terminal);
-    Ui ui{t->d, t->console, t->keyboard};
-    EXPECT_THROW(RunBarnvent(ui), ScriptExhausted);
+    EXPECT_THROW(RunBarnvent(t->ui), ScriptExhausted);
     EXPECT_EQ(t->terminal.keys_left(), 0u);
     EXPECT_TEXT(t->terminal.shown(), 38, 23, "        Changes <c> or Quit <q>? ", 4, 0);
     return t;
   }
 
   TempDir dir_;
-  std::filesystem::path previous_;
+  PosixFileSystem folder_{dir_.path()};
 };
 
 // The introduction, the building at 100 m (UA 200, FP 20, $0.08, herd heat
