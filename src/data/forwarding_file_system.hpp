@@ -35,7 +35,7 @@ class ForwardingFileSystem : public FileSystem {
     return target_.Rename(from, to);
   }
   int Unlink(const std::string& name) override { return target_.Unlink(name); }
-  int SyncFolder() override { return target_.SyncFolder(); }
+  int SyncFolder(const std::string& folder) override { return target_.SyncFolder(folder); }
   int Lstat(const std::string& name, struct stat* info) override {
     return target_.Lstat(name, info);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,33 @@ TEST(DataFileNames, ActualNameMatchesTheFolderIgnoringCase) {
   for (const MatchCase& c : kMatchCases) {
     TempDir dir;
     for (const std::string& entry : c.entries) dir.Write(entry, "1\r\n");
+    FaultyFileSystem fs(dir.path());
+    EXPECT_EQ(ActualFileName(fs, "Fan_VER.Dat"), c.expected) << "case " << c.name;
+  }
+}
+
+TEST(DataFileNames, RegularFileIsTakenBeforeAFolderOfTheName) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> folders;
+    std::vector<std::string> files;
+    std::vector<std::string> links;  // each to the first file
+    std::string expected;
+  } const kCases[] = {
+      {"folder in capitals, file in small letters",
+       {"FAN_VER.DAT"},
+       {"fan_ver.dat"},
+       {},
+       "fan_ver.dat"},
+      {"folder of the exact name", {"Fan_VER.Dat"}, {"FAN_VER.DAT"}, {}, "FAN_VER.DAT"},
+      {"link to a file counts as a file", {"FAN_VER.DAT"}, {"x"}, {"fan_ver.dat"}, "fan_ver.dat"},
+      {"only a folder", {"FAN_VER.DAT"}, {}, {}, "FAN_VER.DAT"},
+  };
+  for (const Case& c : kCases) {
+    TempDir dir;
+    for (const std::string& folder : c.folders) std::filesystem::create_directory(dir / folder);
+    for (const std::string& file : c.files) dir.Write(file, "1\r\n");
+    for (const std::string& link : c.links) std::filesystem::create_symlink(c.files[0], dir / link);
     FaultyFileSystem fs(dir.path());
     EXPECT_EQ(ActualFileName(fs, "Fan_VER.Dat"), c.expected) << "case " << c.name;
   }

@@ -4,7 +4,9 @@
 #ifndef BARNVENT_TESTS_DATA_FAULTY_FILE_SYSTEM_HPP_
 #define BARNVENT_TESTS_DATA_FAULTY_FILE_SYSTEM_HPP_
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -55,24 +57,44 @@ class FaultyFileSystem : private RealFolder, public ForwardingFileSystem {
                             std::vector<std::string> installed_folders = {})
       : RealFolder(folder, std::move(installed_folders)), ForwardingFileSystem(real) {}
 
-  // From now on every `call` fails with `error`. A failing close still
-  // releases the descriptor, as close(2) does.
-  void Fail(Call call, int error) {
+  // From now on every `call` fails with `error`, or only the next `times`
+  // of them when `times` is not negative. A failing close still releases the
+  // descriptor, as close(2) does.
+  void Fail(Call call, int error, int times = -1) {
     failing_ = call;
     error_ = error;
+    times_ = times;
   }
 
-  // The names passed to Open, in order.
+  // From now on a read returns at most `size` bytes, as a pipe or a network
+  // file system may.
+  void ShortReads(std::size_t size) { short_reads_ = size; }
+
+  // One call of Open: the name, flags and mode it was given.
+  struct Opening {
+    std::string name;
+    int flags;
+    mode_t mode;
+  };
+
+  // The names passed to Open, in order, and the whole calls.
   const std::vector<std::string>& opened() const { return opened_; }
+  const std::vector<Opening>& openings() const { return openings_; }
+  // The bytes all reads have returned.
+  std::size_t bytes_read() const { return bytes_read_; }
 
   int Open(const std::string& name, int flags, mode_t mode) override {
     opened_.push_back(name);
+    openings_.push_back({name, flags, mode});
     if (Fails(Call::kOpen)) return -1;
     return ForwardingFileSystem::Open(name, flags, mode);
   }
   ssize_t Read(int fd, char* buffer, std::size_t size) override {
     if (Fails(Call::kRead)) return -1;
-    return ForwardingFileSystem::Read(fd, buffer, size);
+    const ssize_t got = ForwardingFileSystem::Read(
+        fd, buffer, short_reads_ > 0 ? std::min(size, short_reads_) : size);
+    if (got > 0) bytes_read_ += static_cast<std::size_t>(got);
+    return got;
   }
   ssize_t Write(int fd, const char* data, std::size_t size) override {
     if (Fails(Call::kWrite)) return -1;
@@ -102,14 +124,19 @@ class FaultyFileSystem : private RealFolder, public ForwardingFileSystem {
 
  private:
   bool Fails(Call call) {
-    if (call != failing_) return false;
+    if (call != failing_ || times_ == 0) return false;
+    if (times_ > 0) --times_;
     errno = error_;
     return true;
   }
 
   Call failing_ = Call::kNone;
   int error_ = 0;
+  int times_ = -1;
+  std::size_t short_reads_ = 0;
+  std::size_t bytes_read_ = 0;
   std::vector<std::string> opened_;
+  std::vector<Opening> openings_;
 };
 
 }  // namespace barnvent::testing

@@ -112,7 +112,7 @@ class MemoryFileSystem : public FileSystem {
     return 0;
   }
 
-  int SyncFolder() override { return 0; }
+  int SyncFolder(const std::string& /*folder*/) override { return 0; }
 
   // Every file is a plain file, read and written by all; there are no links.
   int Lstat(const std::string& name, struct stat* info) override {
