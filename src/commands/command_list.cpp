@@ -1,6 +1,7 @@
 // The registration point of the commands: one line per command, in the order
 // --help lists them.
 #include "commands/command_line.hpp"
+#include "commands/fans_command.hpp"
 #include "commands/init_command.hpp"
 #include "commands/weather_command.hpp"
 
@@ -9,6 +10,7 @@ namespace barnvent {
 std::span<const CommandAdder> ProgramCommands() {
   static constexpr CommandAdder kCommands[] = {
       AddWeatherCommand,
+      AddFansCommand,
       AddInitCommand,
   };
   return kCommands;
