@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/faulty_file_system.hpp"
 #include "data/file_system.hpp"
+#include "support/faulty_file_system.hpp"
 #include "support/temp_dir.hpp"
 
 namespace barnvent {
