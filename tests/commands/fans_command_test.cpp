@@ -12,7 +12,7 @@
 #include <string>
 
 #include "commands/exit_status.hpp"
-#include "data/faulty_file_system.hpp"
+#include "support/faulty_file_system.hpp"
 #include "support/temp_dir.hpp"
 
 namespace barnvent {

@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <string>
 
-#include "data/faulty_file_system.hpp"
 #include "data/runtime_error.hpp"
+#include "support/faulty_file_system.hpp"
 #include "support/temp_dir.hpp"
 
 namespace barnvent {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "data/faulty_file_system.hpp"
 #include "data/runtime_error.hpp"
 #include "fans/fan_data_error.hpp"
+#include "support/faulty_file_system.hpp"
 #include "support/temp_dir.hpp"
 
 namespace barnvent {
