@@ -113,8 +113,7 @@ void ExpectTwoStageFigures(const Screen& s, const TwoStageFigures& f) {
   EXPECT_TRUE(FieldEndingAt(s, 59, 19, f.average_ver, 7, 15));
 }
 
-// tools/season_reference.py stage_one_without_fans: Q V AverageFlow OverallDuty YearlyCost
-// AverageVer
+// tools/season_reference.py stage_one_without_fans: Q V Summary
 const TwoStageFigures kWithoutFans = {"stage 1 without fans",
                                       {"0.00", "10.38"},
                                       {"0.000", "9.440"},
@@ -122,7 +121,7 @@ const TwoStageFigures kWithoutFans = {"stage 1 without fans",
                                       "0.7487",
                                       "576.92",
                                       "9.44"};
-// tools/season_reference.py stage_one_with_fans: Q V AverageFlow OverallDuty YearlyCost AverageVer
+// tools/season_reference.py stage_one_with_fans: Q V Summary
 const TwoStageFigures kWithFans = {"stage 1 with 2 fans of b",
                                    {"2.02", "12.40"},
                                    {"4.950", "8.225"},

@@ -8,8 +8,9 @@ it):
 
   // tools/season_reference.py DESIGN: LABEL...
       the figures of DESIGN as the tool prints them, for each LABEL in turn:
-      a whole label (T(1,2), AverageFlow) or a group (SP, T, Q, P, V) for all
-      of its figures in the tool's order. The block's string literals that are
+      a whole label (T(1,2), AverageFlow), a group (SP, T, Q, P, V) for all
+      of its figures in the tool's order, Summary for the four summary
+      figures, or all for every figure. The block's string literals that are
       figures (digits with a point, or n/a) must be exactly those.
 
   // tools/season_reference.py --screen DESIGN, rows A to B.
@@ -63,12 +64,17 @@ def figures_of(root, design):
 
 
 GROUPS = {"SP", "T", "Q", "P", "V"}
+SUMMARY = ["AverageFlow", "OverallDuty", "YearlyCost", "AverageVer"]
 
 
 def wanted(figures, labels):
     values = []
     for label in labels:
-        if label in GROUPS:
+        if label == "all":
+            values += [v for _, v in figures]
+        elif label == "Summary":
+            values += wanted(figures, SUMMARY)
+        elif label in GROUPS:
             values += [v for name, v in figures if name.split("(")[0] == label]
         else:
             values += [v for name, v in figures if name == label]
