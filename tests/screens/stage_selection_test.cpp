@@ -240,5 +240,52 @@ TEST_F(StageSelectionTest, KeyLeavingTheGuidanceIsNotSeenByTheDialogue) {
   EXPECT_EQ(t.terminal.keys_left(), 0u);
 }
 
+// A model row too wide for the stage window would run onto the next model's
+// row. Its widened figures show a mark instead, left to right until the row
+// fits, and the marks stand with the whole figures on the empty row under
+// the totals (screen row 19). A figure widened within the row keeps its
+// place and pushes the rest of the row to the right.
+TEST_F(StageSelectionTest, FanTableRowsNeverRunIntoTheNext) {
+  struct Case {
+    const char* name;
+    std::function<void(DesignData&)> change;
+    const char* row_c;    // model c's row, screen row 10 from column 2
+    const char* row_e;    // model e's row, screen row 12
+    const char* entries;  // screen row 19 from column 2
+  } const kCases[] = {
+      {"a flow widened within its row", [](DesignData& d) { d.FanFlow[2][3] = 12345.0; },
+       "         c       0      2.50 @ 11.7512345.00 @ 10.75      2.10 @  9.75",
+       "         e       0      3.50 @ 12.25   3.30 @ 11.25      3.10 @ 10.25", ""},
+      {"a flow too wide for the row", [](DesignData& d) { d.FanFlow[1][3] = 1e20; },
+       "         c       0        *1 @ 11.75   2.30 @ 10.75      2.10 @  9.75",
+       "         e       0      3.50 @ 12.25   3.30 @ 11.25      3.10 @ 10.25",
+       "*1 100000000000000000000.00"},
+      {"two rows with a mark each",
+       [](DesignData& d) {
+         d.FanFlow[1][3] = 1e20;
+         d.FanVer[3][5] = 1e30;
+       },
+       "         c       0        *1 @ 11.75   2.30 @ 10.75      2.10 @  9.75",
+       "         e       0      3.50 @ 12.25   3.30 @ 11.25      3.10 @    *2",
+       "*1 100000000000000000000.00  *2 1000000000000000019884624838656.00"},
+  };
+  for (const Case& c : kCases) {
+    TestUi u;
+    FillSampleCatalog(u.d);
+    c.change(u.d);
+    Ui ui = u.ui;
+    EXPECT_THROW(SelectFanStages(ui), ScriptExhausted) << "case " << c.name;
+    const Screen& s = u.console;
+    EXPECT_TEXT(s, 2, 10, c.row_c, 7, 0) << "case " << c.name;
+    EXPECT_TEXT(s, 2, 11, "         d       0      3.00 @ 12.00   2.80 @ 11.00      2.60 @ 10.00",
+                7, 0)
+        << "case " << c.name;
+    EXPECT_TEXT(s, 2, 12, c.row_e, 7, 0) << "case " << c.name;
+    const std::string entries = c.entries;
+    EXPECT_TEXT(s, 2, 19, entries + std::string(78 - entries.size(), ' ')) << "case " << c.name;
+    EXPECT_TEXT(s, 2, 20, "    Select a fan model <a..j>: ", 13, 0) << "case " << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace barnvent
