@@ -81,6 +81,9 @@ void ChangeGroup(Ui& ui, char group) {
 void ChangeMenu(Ui& ui) {
   for (;;) {
     DrawChangeMenu(ui);
+    // The results as the user sees them here stay on the terminal after
+    // the run.
+    ui.con.KeepScreen();
     if (AskKeyChoice(ui.con, ui.shared, {"CQ"}) == 'Q') {
       SaveChangedData(ui);
       return;

@@ -7,6 +7,7 @@
 #include "console/drawing.hpp"
 #include "console/palette.hpp"
 #include "report/warning_line.hpp"
+#include "report/whole_figures.hpp"
 #include "text/number_format.hpp"
 
 namespace barnvent {
@@ -104,9 +105,9 @@ void ShowResults(Screen& screen, const DesignData& d) {
     ShowNoResults(screen);
     return;
   }
-  ShowSetPointTable(screen, d);
-  ShowResultBoxes(screen, d);
+  const std::vector<MarkedFigure> marked = ShowResultBoxesWhole(screen, d);
   ShowWarningLine(screen, d);
+  ShowMarkedFigures(screen, marked, d.StageCount);
 }
 
 void ShowSetPointTable(Screen& screen, const DesignData& d) {

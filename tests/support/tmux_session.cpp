@@ -150,6 +150,25 @@ ShownScreen TmuxSession::Capture() const {
   return ShownScreen(std::string_view(out).substr(line_end + 1), width, height, cursor_x, cursor_y);
 }
 
+ShownScreen TmuxSession::CaptureWithHistory() const {
+  const std::string out =
+      Tmux({"display-message", "-p", "-t", kTarget,
+            "#{cursor_x} #{cursor_y} #{pane_width} #{pane_height} #{history_size}", ";",
+            "capture-pane", "-p", "-e", "-N", "-S", "-", "-t", kTarget});
+  const std::size_t line_end = out.find('\n');
+  if (line_end == std::string::npos) return ShownScreen("", 1, 1, 0, 0);
+  std::istringstream header(out.substr(0, line_end));
+  int cursor_x = 0;
+  int cursor_y = 0;
+  int width = 0;
+  int height = 0;
+  int history = 0;
+  header >> cursor_x >> cursor_y >> width >> height >> history;
+  if (width <= 0 || height <= 0) return ShownScreen("", 1, 1, 0, 0);
+  return ShownScreen(std::string_view(out).substr(line_end + 1), width, height + history, cursor_x,
+                     cursor_y + history);
+}
+
 bool TmuxSession::WaitUntil(const std::function<bool(const ShownScreen&)>& condition,
                             std::chrono::milliseconds deadline) {
   return PollUntil([&] { return condition(Capture()); }, deadline);

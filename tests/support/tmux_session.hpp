@@ -78,6 +78,9 @@ class TmuxSession {
 
   // The pane as it is now.
   ShownScreen Capture() const;
+  // The lines scrolled off the top of the pane, then the pane, as one tall
+  // screen; the cursor counts from the first line of the history.
+  ShownScreen CaptureWithHistory() const;
 
   // Waits until `condition` holds for the screen; false at the deadline.
   bool WaitUntil(const std::function<bool(const ShownScreen&)>& condition,
