@@ -13,6 +13,7 @@ struct Rect {
 
   int Width() const { return x2 - x1 + 1; }
   int Height() const { return y2 - y1 + 1; }
+  bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
   bool operator==(const Rect&) const = default;
 };
 
