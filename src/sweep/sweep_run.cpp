@@ -20,6 +20,22 @@ std::vector<std::uint64_t> Counts(const std::vector<SweepDimension>& dimensions)
 
 }  // namespace
 
+std::optional<Quantity> SweepQuantity(SweepInput input) {
+  switch (input) {
+    case SweepInput::kElevation:
+      return Quantity::kElevation;
+    case SweepInput::kUa:
+    case SweepInput::kFp:
+      return Quantity::kHeatLossFactor;
+    case SweepInput::kElectricityCost:
+      return Quantity::kPrice;
+    case SweepInput::kSetPoint:
+      return Quantity::kTemperature;
+    default:
+      return std::nullopt;
+  }
+}
+
 SweepDimension NumberDimension(SweepName name, SweepValues values) {
   if (name.input == SweepInput::kLocation) {
     throw SweepUsageError("location takes locations, not numbers");
@@ -33,11 +49,12 @@ SweepDimension NumberDimension(SweepName name, SweepValues values) {
   return dimension;
 }
 
-SweepRun::SweepRun(const DesignData& base, std::vector<SweepDimension> dimensions)
+SweepRun::SweepRun(const DesignData& base, std::vector<SweepDimension> dimensions, UnitSystem units)
     : design_(base),
       dimensions_(std::move(dimensions)),
       counter_(Counts(dimensions_)),
-      broken_(dimensions_.size()) {
+      broken_(dimensions_.size()),
+      units_(units) {
   for (const SweepDimension& dimension : dimensions_) {
     if (dimension.name.input == SweepInput::kSetPoint) checks_set_points_ = true;
   }
@@ -55,7 +72,11 @@ void SweepRun::Apply(std::size_t d, std::uint64_t i) {
     }
     return;
   }
-  const double value = dimension.numbers->At(i);
+  double value = dimension.numbers->At(i);
+  if (units_ != UnitSystem::kSi) {
+    const std::optional<Quantity> quantity = SweepQuantity(dimension.name.input);
+    if (quantity) value = FromUnits(*quantity, units_, value);
+  }
   switch (dimension.name.input) {
     case SweepInput::kElevation:
       if (!(value >= -500.0 && value <= MaxElevation())) broken = kSkipElevation;

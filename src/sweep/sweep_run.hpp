@@ -16,6 +16,7 @@
 #include "sweep/sweep_location.hpp"
 #include "sweep/sweep_name.hpp"
 #include "sweep/sweep_values.hpp"
+#include "text/units.hpp"
 
 namespace barnvent {
 
@@ -31,6 +32,10 @@ struct SweepDimension {
 // A dimension of numbers. Throws SweepUsageError when `name` is a fan count
 // and a value is not a whole number, or when `name` is location.
 SweepDimension NumberDimension(SweepName name, SweepValues values);
+
+// The kind of figure of a varied input, for its unit; nothing for fan
+// counts, locations and the heat coefficients.
+std::optional<Quantity> SweepQuantity(SweepInput input);
 
 // Why combinations are skipped: the texts of the `skipped` column.
 inline constexpr std::string_view kSkipSetPointsNotRising = "set points not rising";
@@ -48,7 +53,11 @@ class SweepRun {
   // for every city a location names, that city's hours in its column);
   // every dimension fits the design (CheckSweepNameFits) and has at least
   // one value.
-  SweepRun(const DesignData& base, std::vector<SweepDimension> dimensions);
+  // The values are given in `units` and converted to the record's SI as they
+  // are put into it. REQUIRES: with US units, no heat coefficient is varied
+  // (HeatCoefficientsIn converts the three together, not one alone).
+  SweepRun(const DesignData& base, std::vector<SweepDimension> dimensions,
+           UnitSystem units = UnitSystem::kSi);
 
   // The number of combinations (saturating, as CombinationCounter).
   std::uint64_t Total() const { return counter_.Total(); }
@@ -79,6 +88,7 @@ class SweepRun {
   std::string_view skipped_;
   bool started_ = false;
   bool checks_set_points_ = false;
+  UnitSystem units_;
 };
 
 }  // namespace barnvent

@@ -7,36 +7,12 @@
 
 #include "calc/season_calculation.hpp"
 #include "calc/stage_table.hpp"
-#include "screens/sample_design.hpp"
+#include "sweep/three_stage_design.hpp"
 
 namespace barnvent {
 namespace {
 
-using testing::FillSampleBins;
-using testing::FillSampleBuilding;
-using testing::FillSampleCatalog;
-
-// Three stages of the sample catalogue (2 a; 2 a + 1 c; 2 a + 2 c), set
-// points 12 and 16 C, city 4.
-DesignData ThreeStages() {
-  DesignData d;
-  FillSampleCatalog(d);
-  FillSampleBins(d);
-  FillSampleBuilding(d);
-  d.FanCount[1][1] = 2;
-  d.FanCount[1][2] = 2;
-  d.FanCount[3][2] = 1;
-  d.FanCount[1][3] = 2;
-  d.FanCount[3][3] = 2;
-  for (int s = 1; s <= 3; ++s) ComputeStage(d, s);
-  d.StageCount = 3;
-  d.SetPoint[0] = -100.0;
-  d.SetPoint[1] = 12.0;
-  d.SetPoint[2] = 16.0;
-  d.CityIndex = 4;
-  for (int b = 1; b <= kBins; ++b) d.BinUpperBound[b] = d.BinRange[b].High;
-  return d;
-}
+using testing::ThreeStages;
 
 SweepDimension Numbers(const char* name, const char* values) {
   return NumberDimension(ParseSweepName(name), SweepValues::Parse(values));
