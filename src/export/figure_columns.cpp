@@ -67,8 +67,8 @@ void EachFigure(const DesignData& d, UnitSystem units, Emit emit) {
 }  // namespace
 
 const std::vector<std::string>& FigureColumnNames() {
-  static const std::vector<std::string> kNames = MakeNames();
-  return kNames;
+  static const std::vector<std::string> names = MakeNames();
+  return names;
 }
 
 std::vector<std::optional<double>> FigureColumnValues(const DesignData& d, UnitSystem units) {

@@ -43,10 +43,6 @@ std::vector<LocationSpec> ParseLocationValues(std::string_view text) {
       throw SweepUsageError("location '" + std::string(text) + "' has an empty value");
     } else if (entry == "own") {
       spec.kind = LocationKind::kOwn;
-    } else if (colon == std::string_view::npos) {
-      throw SweepUsageError("location '" + std::string(entry) +
-                            "' is none of city:K, own, station:NUMBER, file:PATH, "
-                            "stations:STATE, stations:all");
     } else if (kind == "city") {
       spec.kind = LocationKind::kCity;
       const std::int64_t city = WholeNumber(rest, entry);

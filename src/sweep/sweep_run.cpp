@@ -49,8 +49,8 @@ SweepDimension NumberDimension(SweepName name, SweepValues values) {
   return dimension;
 }
 
-SweepRun::SweepRun(const DesignData& base, std::vector<SweepDimension> dimensions, UnitSystem units)
-    : design_(base),
+SweepRun::SweepRun(DesignData base, std::vector<SweepDimension> dimensions, UnitSystem units)
+    : design_(std::move(base)),
       dimensions_(std::move(dimensions)),
       counter_(Counts(dimensions_)),
       broken_(dimensions_.size()),

@@ -56,7 +56,7 @@ class SweepRun {
   // The values are given in `units` and converted to the record's SI as they
   // are put into it. REQUIRES: with US units, no heat coefficient is varied
   // (HeatCoefficientsIn converts the three together, not one alone).
-  SweepRun(const DesignData& base, std::vector<SweepDimension> dimensions,
+  SweepRun(DesignData base, std::vector<SweepDimension> dimensions,
            UnitSystem units = UnitSystem::kSi);
 
   // The number of combinations (saturating, as CombinationCounter).
