@@ -106,7 +106,9 @@ int main() {
     barnvent::Console console(terminal);
     barnvent::Keyboard keyboard(console);
     barnvent::DesignData design;
-    barnvent::Ui ui{design, console, keyboard};
+    barnvent::ConsoleShared shared;
+    barnvent::PosixFileSystem current_folder;
+    barnvent::Ui ui{design, console, shared, keyboard, current_folder};
     try {
       barnvent::RunBarnvent(ui);
       console.Flush();

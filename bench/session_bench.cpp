@@ -41,6 +41,7 @@
 #include "console/console.hpp"
 #include "console/keyboard.hpp"
 #include "data/design_data.hpp"
+#include "data/file_system.hpp"
 #include "flow/main_sequence.hpp"
 #include "screens/ui.hpp"
 
@@ -162,20 +163,23 @@ fs::path DataCopy(const fs::path& data, const std::string& name) {
 
 std::size_t ChangedCellBound(const std::string& keys, const fs::path& data, int& waits) {
   const fs::path folder = DataCopy(data, "model");
-  const fs::path previous = fs::current_path();
-  fs::current_path(folder);
-  ChangeCounter counter(keys);
-  barnvent::Console console(counter);
-  barnvent::Keyboard keyboard(console);
-  barnvent::DesignData design;
-  barnvent::Ui ui{design, console, keyboard};
-  barnvent::RunBarnvent(ui);
-  console.Flush();  // the last screen, shown as the program ends
-  fs::current_path(previous);
+  std::size_t changed = 0;
+  {
+    barnvent::PosixFileSystem data_folder(folder);
+    ChangeCounter counter(keys);
+    barnvent::Console console(counter);
+    barnvent::Keyboard keyboard(console);
+    barnvent::DesignData design;
+    barnvent::ConsoleShared shared;
+    barnvent::Ui ui{design, console, shared, keyboard, data_folder};
+    barnvent::RunBarnvent(ui);
+    console.Flush();  // the last screen, shown as the program ends
+    if (counter.keys_left() != 0) Fail("the session ended before its last key");
+    waits = counter.waits();
+    changed = counter.changed_bytes();
+  }
   fs::remove_all(folder);
-  if (counter.keys_left() != 0) Fail("the session ended before its last key");
-  waits = counter.waits();
-  return counter.changed_bytes();
+  return changed;
 }
 
 struct RunFigures {

@@ -16,7 +16,7 @@
 #include "data/design_data.hpp"
 #include "data/runtime_error.hpp"
 #include "fuzz_check.hpp"
-#include "memory_file_system.hpp"
+#include "support/memory_file_system.hpp"
 
 namespace {
 
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const void* nul = std::memchr(bytes, 0, size);
   const std::size_t built_in_size =
       nul == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(nul) - bytes);
-  barnvent::fuzzing::MemoryFileSystem fs;
+  barnvent::testing::MemoryFileSystem fs;
   fs.files()[barnvent::kBinTempFileName] = std::string(bytes, built_in_size);
   const bool own_present = nul != nullptr;
   if (own_present) {
@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const barnvent::RuntimeError& e) {
     FUZZ_CHECK(fs.open_count() == 0, "a descriptor was left open");
     if (e.code() == barnvent::kFileNotFound) {
-      FUZZ_CHECK(!own_present && e.place() == "OthrTemp.Dat", e.what());
+      // The place names the file, then the folders it was looked for in.
+      FUZZ_CHECK(!own_present && StartsWith(e.place(), "OthrTemp.Dat ("), e.what());
     } else {
       FUZZ_CHECK(e.code() == barnvent::kInvalidNumber, e.what());
       FUZZ_CHECK(StartsWith(e.place(), "Bin_Temp.Dat line ") ||

@@ -12,7 +12,7 @@
 #include "data/fan_file.hpp"
 #include "data/runtime_error.hpp"
 #include "fuzz_check.hpp"
-#include "memory_file_system.hpp"
+#include "support/memory_file_system.hpp"
 
 namespace {
 
@@ -25,7 +25,7 @@ bool CloseToRounded(double read_back, double value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  barnvent::fuzzing::MemoryFileSystem fs;
+  barnvent::testing::MemoryFileSystem fs;
   fs.files()[barnvent::kFanFileName] = std::string(reinterpret_cast<const char*>(data), size);
   DesignData d;
   barnvent::SetStartFileNames(d);

@@ -1,5 +1,5 @@
 // Whole runs of the program driven by arbitrary key streams through the
-// scripted terminal, over the shipped data files in a temporary folder.
+// scripted terminal, over the shipped data files in a data folder in memory.
 //
 // The input is the key stream, one key per byte: 0 followed by a byte is a key
 // without a character with that scan code, 3 is the interrupt key, 10 and 13
@@ -15,8 +15,6 @@
 // returns ends on a cleared screen; a data file changes only when a change
 // flag is set, nothing is left beside the data files, and what was saved
 // reads back.
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -26,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -39,6 +38,7 @@
 #include "flow/main_sequence.hpp"
 #include "fuzz_check.hpp"
 #include "screens/ui.hpp"
+#include "support/memory_file_system.hpp"
 #include "support/scripted_terminal.hpp"
 
 namespace {
@@ -46,6 +46,7 @@ namespace {
 using barnvent::DesignData;
 using barnvent::Key;
 using barnvent::Screen;
+using barnvent::testing::MemoryFileSystem;
 
 constexpr const char* kDataFiles[] = {"Bin_Temp.Dat", "OthrTemp.Dat", "Fan_VER.Dat"};
 
@@ -54,61 +55,30 @@ std::string ReadWhole(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteWhole(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-// The data folder of all runs: a temporary folder with the shipped files,
-// made the current folder once, where the program looks for its files.
-class DataFolder {
+// The shipped data files, read once; every run gets a data folder in memory
+// that holds them and nothing else.
+class ShippedFiles {
  public:
-  DataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "barnvent-fuzz-XXXXXX");
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
+  ShippedFiles() {
     for (const char* name : kDataFiles) {
-      shipped_[Index(name)] = ReadWhole(std::filesystem::path(BARNVENT_SOURCE_DIR) / "data" / name);
-      FUZZ_CHECK(!shipped_[Index(name)].empty(), name);
+      files_[name] = ReadWhole(std::filesystem::path(BARNVENT_SOURCE_DIR) / "data" / name);
+      FUZZ_CHECK(!files_[name].empty(), name);
     }
-    Restore();
-    std::filesystem::current_path(path_);
-    std::atexit([] { std::filesystem::remove_all(Get().path_); });
   }
 
-  static DataFolder& Get() {
-    static DataFolder folder;
-    return folder;
+  static const ShippedFiles& Get() {
+    static const ShippedFiles shipped;
+    return shipped;
   }
 
-  // Puts the shipped files back and removes anything else.
-  void Restore() {
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-      std::filesystem::remove(entry.path());
-    }
-    for (const char* name : kDataFiles) WriteWhole(path_ / name, shipped_[Index(name)]);
-  }
+  void CopyInto(MemoryFileSystem& folder) const { folder.files() = files_; }
 
-  // The names in the folder.
-  std::size_t EntryCount() const {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(path_),
-                                                  std::filesystem::directory_iterator()));
-  }
-
-  bool Unchanged(const char* name) const {
-    return ReadWhole(path_ / name) == shipped_[Index(name)];
+  bool Unchanged(MemoryFileSystem& folder, const char* name) const {
+    return folder.files()[name] == files_.at(name);
   }
 
  private:
-  static std::size_t Index(const std::string& name) {
-    for (std::size_t i = 0; i < 3; ++i) {
-      if (name == kDataFiles[i]) return i;
-    }
-    std::abort();
-  }
-
-  std::filesystem::path path_;
-  std::string shipped_[3];
+  std::map<std::string, std::string> files_;
 };
 
 bool ContainsWord(std::string_view text, const char* word) {
@@ -294,6 +264,7 @@ class CheckingTerminal : public barnvent::testing::ScriptedTerminal {
 struct Session {
   Session() : terminal(d), console(terminal), keyboard(console) {}
   DesignData d;
+  barnvent::ConsoleShared shared;
   CheckingTerminal terminal;
   barnvent::Console console;
   barnvent::Keyboard keyboard;
@@ -318,8 +289,7 @@ void QueueKeys(CheckingTerminal& terminal, const std::uint8_t* data, std::size_t
 }
 
 // A file the run saved must read back.
-void CheckSavedFilesRead() {
-  barnvent::PosixFileSystem folder;
+void CheckSavedFilesRead(MemoryFileSystem& folder) {
   DesignData d;
   barnvent::SetStartFileNames(d);
   try {
@@ -333,10 +303,12 @@ void CheckSavedFilesRead() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  DataFolder& folder = DataFolder::Get();
+  const ShippedFiles& shipped = ShippedFiles::Get();
+  MemoryFileSystem folder;
+  shipped.CopyInto(folder);
   Session s;
   QueueKeys(s.terminal, data, size);
-  barnvent::Ui ui{s.d, s.console, s.keyboard};
+  barnvent::Ui ui{s.d, s.console, s.shared, s.keyboard, folder};
   bool returned = false;
   try {
     barnvent::RunBarnvent(ui);
@@ -358,14 +330,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   }
+  FUZZ_CHECK(folder.open_count() == 0, "a file was left open");
   if (s.d.FanDataChanged || s.d.TempDataChanged) {
-    FUZZ_CHECK(folder.EntryCount() == 3, "a file was left beside the data files");
-    if (!folder.Unchanged("Fan_VER.Dat") || !folder.Unchanged("OthrTemp.Dat")) {
-      CheckSavedFilesRead();
+    FUZZ_CHECK(folder.files().size() == 3, "a file was left beside the data files");
+    if (!shipped.Unchanged(folder, "Fan_VER.Dat") || !shipped.Unchanged(folder, "OthrTemp.Dat")) {
+      CheckSavedFilesRead(folder);
     }
-    folder.Restore();
   } else {
-    for (const char* name : kDataFiles) FUZZ_CHECK(folder.Unchanged(name), "a file was changed");
+    for (const char* name : kDataFiles) {
+      FUZZ_CHECK(shipped.Unchanged(folder, name), "a file was changed");
+    }
   }
   return 0;
 }

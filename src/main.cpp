@@ -12,6 +12,7 @@
 #include "commands/command_context.hpp"
 #include "commands/command_line.hpp"
 #include "console/console.hpp"
+#include "console/console_state.hpp"
 #include "console/keyboard.hpp"
 #include "console/terminal/terminal_run.hpp"
 #include "data/design_data.hpp"
@@ -31,8 +32,9 @@ int RunInteractive(const std::optional<std::filesystem::path>& /*design_file*/) 
   }
   return barnvent::RunOnTerminal([](barnvent::Console& console) {
     barnvent::DesignData design;
+    barnvent::ConsoleShared shared;
     barnvent::Keyboard keyboard(console);
-    barnvent::Ui ui{design, console, keyboard};
+    barnvent::Ui ui{design, console, shared, keyboard, barnvent::DefaultFileSystem()};
     barnvent::RunBarnvent(ui);
   });
 }

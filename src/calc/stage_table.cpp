@@ -8,14 +8,16 @@ void ClearFanCounts(StagePlan& plan) { plan.FanCount.FillAll(0); }
 
 void ClearStageFlows(StagePlan& plan) { plan.StageFlow.FillAll(0.0); }
 
-void ComputeStage(DesignData& d, int s) {
-  for (int p = 1; p <= kPressureLevels; ++p) {
-    double flow = 0.0;
-    for (int k = 1; k <= kModels; ++k) {
-      flow = flow + static_cast<double>(d.FanCount[k][s]) * d.FanFlow[p][k];
-    }
-    d.StageFlow[p][s] = flow;
+double StageFlowSum(const DesignData& d, int s, int p) {
+  double flow = 0.0;
+  for (int k = 1; k <= kModels; ++k) {
+    flow = flow + static_cast<double>(d.FanCount[k][s]) * d.FanFlow[p][k];
   }
+  return flow;
+}
+
+void ComputeStage(DesignData& d, int s) {
+  for (int p = 1; p <= kPressureLevels; ++p) d.StageFlow[p][s] = StageFlowSum(d, s, p);
 
   // Models without fans in the stage are left out of the power, so that a
   // catalogue VER of 0 for an unused model cannot spoil the stage.

@@ -14,9 +14,14 @@ void ClearFanCounts(StagePlan& plan);
 // Sets every StageFlow[p][s] to 0. StageVer is left as it is.
 void ClearStageFlows(StagePlan& plan);
 
+// The air flow of stage s at pressure level p: the sum over the models a to
+// j, in that order, of FanCount[k][s] * FanFlow[p][k]. Not finite when huge
+// catalogue values overflow the sum.
+// REQUIRES: 1 <= s <= 7, 1 <= p <= 3.
+double StageFlowSum(const DesignData& d, int s, int p);
+
 // REQUIRES: 1 <= s <= 6.
-// Recomputes StageFlow[1..3][s] as the sum over the models a to j, in that
-// order, of FanCount[k][s] * FanFlow[p][k]. When the stage has fans, also
+// Recomputes StageFlow[1..3][s] as StageFlowSum(d, s, p). When the stage has fans, also
 // sets StageVer[s] to StageFlow[2][s] divided by the stage's electric power
 // at 12.5 Pa (the sum, over the models with fans in the stage, of
 // FanCount[k][s] * FanFlow[2][k] / FanVer[2][k]). When that power is 0 (a

@@ -1,5 +1,7 @@
 #include "console/drawing.hpp"
 
+#include "console/palette.hpp"
+
 namespace barnvent {
 namespace {
 
@@ -10,7 +12,23 @@ void Put(Screen& screen, int x, int y, char32_t ch) {
 
 }  // namespace
 
-void DrawDoubleFrame(Screen& screen, int x1, int y1, int x2, int y2) {
+void SetWindow(Screen& screen, const Rect& window) {
+  screen.SetWindow(window.x1, window.y1, window.x2, window.y2);
+}
+
+void ClearWholeScreen(Screen& screen, int back_colour) {
+  SetWindow(screen, kWholeScreen);
+  screen.SetBackColour(back_colour);
+  screen.ClearWindow();
+}
+
+void WriteAt(Screen& screen, int x, int y, std::string_view text) {
+  screen.MoveCursor(x, y);
+  screen.WriteText(text);
+}
+
+void DrawDoubleFrame(Screen& screen, const Rect& frame) {
+  const auto [x1, y1, x2, y2] = frame;
   // The order of writes matters: a corner in the window's last column moves
   // the cursor to the next row, and the next write repositions it.
   Put(screen, x1, y1, kFrameTopLeft);
@@ -26,9 +44,13 @@ void DrawDoubleFrame(Screen& screen, int x1, int y1, int x2, int y2) {
   for (int x = x1 + 1; x <= x2 - 1; ++x) screen.WriteChar(kFrameHorizontal);
 }
 
-void OpenTitledBox(Screen& screen, int x1, int y1, int x2, int y2, int frame_colour,
-                   int band_colour, int body_colour, std::string_view title) {
-  screen.SetBackColour(0);
+void OpenTitledBox(Screen& screen, const Rect& box, const BoxColours& colours,
+                   std::string_view title) {
+  const auto [x1, y1, x2, y2] = box;
+  const int frame_colour = colours.frame;
+  const int band_colour = colours.band;
+  const int body_colour = colours.body;
+  screen.SetBackColour(kBlack);
   screen.SetWindow(x1, y1, x2, y2 - 1);
   screen.ClearWindow();
   screen.SetWindow(x1, y1 + 1, x2, y1 + 2);
@@ -64,18 +86,18 @@ void OpenTitledBox(Screen& screen, int x1, int y1, int x2, int y2, int frame_col
   screen.SetTextColour(band_colour);
 }
 
-void OpenTitledBox(Screen& screen, ConsoleShared& box, int x1, int y1, int x2, int y2,
-                   int frame_colour, int band_colour, int body_colour, std::string_view title) {
-  box.BoxX1 = x1;
-  box.BoxY1 = y1;
-  box.BoxX2 = x2;
-  box.BoxY2 = y2;
-  box.WindowTitle = title;
-  OpenTitledBox(screen, x1, y1, x2, y2, frame_colour, band_colour, body_colour, box.WindowTitle);
+void OpenTitledBox(Screen& screen, ConsoleShared& shared, const Rect& box,
+                   const BoxColours& colours, std::string_view title) {
+  shared.BoxX1 = box.x1;
+  shared.BoxY1 = box.y1;
+  shared.BoxX2 = box.x2;
+  shared.BoxY2 = box.y2;
+  shared.WindowTitle = title;
+  OpenTitledBox(screen, box, colours, shared.WindowTitle);
 }
 
-void WriteCentred(Screen& screen, const ConsoleShared& box, std::string_view text, int row) {
-  const int column = (box.BoxX2 - box.BoxX1 - static_cast<int>(text.size()) + 2) / 2;
+void WriteCentred(Screen& screen, const ConsoleShared& shared, std::string_view text, int row) {
+  const int column = (shared.BoxX2 - shared.BoxX1 - static_cast<int>(text.size()) + 2) / 2;
   screen.MoveCursor(column, row);
   screen.WriteText(text);
 }

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "console/console.hpp"
+#include "console/console_state.hpp"
 #include "console/keyboard.hpp"
-#include "data/design_data.hpp"
 
 namespace barnvent {
 

@@ -1,5 +1,6 @@
 #include "data/bin_file.hpp"
 
+#include <memory>
 #include <string>
 
 #include "data/data_file.hpp"
@@ -9,9 +10,13 @@
 
 namespace barnvent {
 
-void LoadBinTemperatures(DesignData& d, FileSystem& fs) {
+void LoadBuiltInBins(DesignData& d, FileSystem& fs) {
   d.BinTempFileName = DataFileToRead(fs, d.BinTempFileName);
-  TokenReader built_in(ReadDataFileOrDefault(fs, d.BinTempFileName), d.BinTempFileName);
+  const std::unique_ptr<DataFileReader> built_in_file =
+      OpenDataFileOrDefault(fs, d.BinTempFileName);
+  TokenReader built_in({}, d.BinTempFileName, [&built_in_file](std::string& bytes) {
+    return built_in_file->ReadBlock(bytes);
+  });
   for (int c = 1; c <= kCities; ++c) {
     for (int b = 1; b <= kBins; ++b) d.BinHours[b][c] = built_in.ReadNumber();
     built_in.SkipToNextLine();
@@ -21,10 +26,17 @@ void LoadBinTemperatures(DesignData& d, FileSystem& fs) {
     d.BinRange[b].High = built_in.ReadNumber();
     built_in.SkipToNextLine();
   }
+  built_in_file->Close();
+}
 
+void LoadBinTemperatures(DesignData& d, FileSystem& fs) {
+  LoadBuiltInBins(d, fs);
   ResolveFileNamePair(fs, d.OwnTempInFileName, d.OwnTempOutFileName);
-  TokenReader own(ReadDataFileOrDefault(fs, d.OwnTempInFileName), d.OwnTempInFileName);
+  const std::unique_ptr<DataFileReader> own_file = OpenDataFileOrDefault(fs, d.OwnTempInFileName);
+  TokenReader own({}, d.OwnTempInFileName,
+                  [&own_file](std::string& bytes) { return own_file->ReadBlock(bytes); });
   for (int b = 1; b <= kBins; ++b) d.BinHours[b][kOwnLocation] = own.ReadNumber();
+  own_file->Close();
 }
 
 void SaveOwnTemperatures(const DesignData& d, FileSystem& fs) {

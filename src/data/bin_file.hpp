@@ -24,7 +24,11 @@ namespace barnvent {
 // file has been read.
 // Throws RuntimeError: kFileNotFound or errno when a file cannot be opened or
 // read, kInvalidNumber for a token that is not a number.
-void LoadBinTemperatures(DesignData& d, FileSystem& fs = DefaultFileSystem());
+void LoadBinTemperatures(DesignData& d, FileSystem& fs);
+
+// The first half of LoadBinTemperatures: the built-in bin file alone, into
+// BinHours[1..15][1..10] and BinRange, with the same rules and failures.
+void LoadBuiltInBins(DesignData& d, FileSystem& fs = DefaultFileSystem());
 
 // Writes BinHours[1..15][11] to the file OwnTempOutFileName, replacing it
 // whole or not at all (data/data_file.hpp): one line of 15 fields Real 5:0
@@ -34,7 +38,7 @@ void LoadBinTemperatures(DesignData& d, FileSystem& fs = DefaultFileSystem());
 // REQUIRES: every value is finite.
 // Throws RuntimeError(errno, OwnTempOutFileName) when the file cannot be
 // written.
-void SaveOwnTemperatures(const DesignData& d, FileSystem& fs = DefaultFileSystem());
+void SaveOwnTemperatures(const DesignData& d, FileSystem& fs);
 
 }  // namespace barnvent
 

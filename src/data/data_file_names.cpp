@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "data/data_file.hpp"
 #include "data/installed_data.hpp"
 #include "data/runtime_error.hpp"
 
@@ -27,26 +26,26 @@ bool HasFolderPart(const std::string& name) { return name.find('/') != std::stri
 std::optional<std::string> MatchingEntry(FileSystem& fs, const std::string& name) {
   std::optional<std::vector<std::string>> entries = fs.ListFolder();
   if (!entries) return std::nullopt;
-  std::vector<std::string> matches;
+  struct Match {
+    std::string entry;
+    bool regular;
+  };
+  std::vector<Match> matches;
   for (const std::string& entry : *entries) {
-    if (EqualIgnoringCase(entry, name)) matches.push_back(entry);
+    if (!EqualIgnoringCase(entry, name)) continue;
+    struct stat info {};
+    matches.push_back({entry, fs.Stat(entry, &info) == 0 && S_ISREG(info.st_mode)});
   }
   if (matches.empty()) return std::nullopt;
   // A folder or a device of the name would only end the run, while a file
   // beside it in another case is readable. The folder lists its entries in
   // no particular order; sorting makes the choice the same on every run.
-  const auto regular = [&fs](const std::string& entry) {
-    struct stat info {};
-    return fs.Stat(entry, &info) == 0 && S_ISREG(info.st_mode);
-  };
-  std::sort(matches.begin(), matches.end(), [&](const std::string& a, const std::string& b) {
-    const bool a_regular = regular(a);
-    const bool b_regular = regular(b);
-    if (a_regular != b_regular) return a_regular;
-    if ((a == name) != (b == name)) return a == name;
-    return a < b;
+  std::sort(matches.begin(), matches.end(), [&name](const Match& a, const Match& b) {
+    if (a.regular != b.regular) return a.regular;
+    if ((a.entry == name) != (b.entry == name)) return a.entry == name;
+    return a.entry < b.entry;
   });
-  return matches.front();
+  return matches.front().entry;
 }
 
 }  // namespace
@@ -78,15 +77,9 @@ void ResolveFileNamePair(FileSystem& fs, std::string& in_name, std::string& out_
   if (same_file && !HasFolderPart(in_name)) out_name = in_name;
 }
 
-void ResolveDataFileNames(DesignData& d, FileSystem& fs) {
-  ResolveFileNamePair(fs, d.FanInFileName, d.FanOutFileName);
-  d.BinTempFileName = DataFileToRead(fs, d.BinTempFileName);
-  ResolveFileNamePair(fs, d.OwnTempInFileName, d.OwnTempOutFileName);
-}
-
-std::string ReadDataFileOrDefault(FileSystem& fs, const std::string& name) {
+std::unique_ptr<DataFileReader> OpenDataFileOrDefault(FileSystem& fs, const std::string& name) {
   try {
-    return ReadDataFile(fs, name);
+    return std::make_unique<DataFileReader>(fs, name);
   } catch (const RuntimeError& e) {
     if (e.code() != kFileNotFound || HasFolderPart(name)) throw;
     std::string where = "not in the current folder";

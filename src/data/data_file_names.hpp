@@ -4,8 +4,10 @@
 #ifndef BARNVENT_DATA_DATA_FILE_NAMES_HPP_
 #define BARNVENT_DATA_DATA_FILE_NAMES_HPP_
 
+#include <memory>
 #include <string>
 
+#include "data/data_file.hpp"
 #include "data/design_data.hpp"
 #include "data/file_system.hpp"
 
@@ -41,15 +43,10 @@ std::string DataFileToRead(FileSystem& fs, const std::string& name);
 // file into the data folder.
 void ResolveFileNamePair(FileSystem& fs, std::string& in_name, std::string& out_name);
 
-// The whole data file `name`, as ReadDataFile gives it, except that a file
-// found nowhere ends with RuntimeError(kFileNotFound, "<name> (not in the
-// current folder or <installed folders>)").
-std::string ReadDataFileOrDefault(FileSystem& fs, const std::string& name);
-
-// ResolveFileNamePair for the fan file and the own-location file and
-// ActualFileName for the built-in bin file. The loaders do the same for their
-// own files just before they open them.
-void ResolveDataFileNames(DesignData& d, FileSystem& fs = DefaultFileSystem());
+// The data file `name` open for reading, as DataFileReader opens it, except
+// that a file found nowhere ends with RuntimeError(kFileNotFound, "<name>
+// (not in the current folder or <installed folders>)").
+std::unique_ptr<DataFileReader> OpenDataFileOrDefault(FileSystem& fs, const std::string& name);
 
 }  // namespace barnvent
 

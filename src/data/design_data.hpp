@@ -27,6 +27,9 @@ inline constexpr int kMaxStages = 6;
 inline constexpr int kDesignPressureLevel = 2;
 inline constexpr double kHoursPerYear = 8760.0;
 
+// The letter that names fan model k (1..10) on the screens: a..j.
+inline char ModelLetter(int k) { return static_cast<char>('a' + k - 1); }
+
 struct BuildingParams {
   double Elevation = 0.0;        // m
   double UA = 0.0;               // W/K
@@ -106,18 +109,6 @@ struct FileNames {
   std::string OwnTempOutFileName;
 };
 
-// Console state that the screens share.
-struct ConsoleShared {
-  char LastKey = 0;  // the key of the most recent key-choice prompt, as typed
-  int BoxX1 = 0;
-  int BoxY1 = 0;
-  int BoxX2 = 0;
-  int BoxY2 = 0;
-  int SavedCursorX = 1;  // window-relative answer position
-  int SavedCursorY = 1;
-  std::string WindowTitle;
-};
-
 struct DesignData : BuildingParams,
                     FanCatalog,
                     BinHoursTable,
@@ -125,8 +116,7 @@ struct DesignData : BuildingParams,
                     SetPoints,
                     SeasonResult,
                     ChangeFlags,
-                    FileNames,
-                    ConsoleShared {};
+                    FileNames {};
 
 }  // namespace barnvent
 

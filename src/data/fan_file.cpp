@@ -1,5 +1,6 @@
 #include "data/fan_file.hpp"
 
+#include <memory>
 #include <string>
 
 #include "data/data_file.hpp"
@@ -11,12 +12,15 @@ namespace barnvent {
 
 void LoadFanData(DesignData& d, FileSystem& fs) {
   ResolveFileNamePair(fs, d.FanInFileName, d.FanOutFileName);
-  TokenReader in(ReadDataFileOrDefault(fs, d.FanInFileName), d.FanInFileName);
+  const std::unique_ptr<DataFileReader> file = OpenDataFileOrDefault(fs, d.FanInFileName);
+  TokenReader in({}, d.FanInFileName,
+                 [&file](std::string& bytes) { return file->ReadBlock(bytes); });
   for (int k = 1; k <= kModels; ++k) {
     for (int p = 1; p <= kPressureLevels; ++p) d.FanFlow[p][k] = in.ReadNumber();
     for (int p = 1; p <= kPressureLevels; ++p) d.FanVer[p][k] = in.ReadNumber();
     in.SkipToNextLine();
   }
+  file->Close();
 }
 
 void SaveFanData(const DesignData& d, FileSystem& fs) {

@@ -21,7 +21,7 @@ namespace barnvent {
 // Throws RuntimeError: kFileNotFound (the place then names the folders
 // searched) or errno when the file cannot be opened or read, kInvalidNumber
 // for a token that is not a number.
-void LoadFanData(DesignData& d, FileSystem& fs = DefaultFileSystem());
+void LoadFanData(DesignData& d, FileSystem& fs);
 
 // Writes the catalogue to the file FanOutFileName, replacing it whole or not
 // at all (data/data_file.hpp): ten lines of six fields Real 8:2 with no other
@@ -29,7 +29,7 @@ void LoadFanData(DesignData& d, FileSystem& fs = DefaultFileSystem());
 // more than seven characters widens its field to keep one blank before it.
 // REQUIRES: every value is finite.
 // Throws RuntimeError(errno, FanOutFileName) when the file cannot be written.
-void SaveFanData(const DesignData& d, FileSystem& fs = DefaultFileSystem());
+void SaveFanData(const DesignData& d, FileSystem& fs);
 
 }  // namespace barnvent
 

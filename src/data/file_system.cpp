@@ -50,9 +50,11 @@ int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
 
 int PosixFileSystem::Unlink(const std::string& name) { return ::unlink(PathOf(name).c_str()); }
 
-int PosixFileSystem::SyncFolder() {
-  const std::string folder = folder_.empty() ? "." : folder_.string();
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+int PosixFileSystem::SyncFolder(const std::string& folder) {
+  const std::string path = !folder.empty()   ? PathOf(folder)
+                           : folder_.empty() ? "."
+                                             : folder_.string();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return -1;
   const int result = ::fsync(fd);
   const int error = errno;

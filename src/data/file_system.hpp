@@ -39,8 +39,9 @@ class FileSystem {
   // rename(2) and unlink(2) inside the data folder.
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Unlink(const std::string& name) = 0;
-  // Flushes the folder itself, so that a rename done in it lasts.
-  virtual int SyncFolder() = 0;
+  // Flushes the folder `folder` itself (the data folder when it is empty), so
+  // that a rename done in it lasts.
+  virtual int SyncFolder(const std::string& folder) = 0;
   // lstat(2) on `name`: a symbolic link is described itself, not followed.
   virtual int Lstat(const std::string& name, struct stat* info) = 0;
   // stat(2) on `name`: links are followed.
@@ -81,7 +82,7 @@ class PosixFileSystem : public FileSystem {
   int Close(int fd) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Unlink(const std::string& name) override;
-  int SyncFolder() override;
+  int SyncFolder(const std::string& folder) override;
   int Lstat(const std::string& name, struct stat* info) override;
   int Stat(const std::string& name, struct stat* info) override;
   int CheckWritable(const std::string& name) override;
@@ -99,7 +100,8 @@ class PosixFileSystem : public FileSystem {
 };
 
 // The current folder, where the program finds its data files, with the
-// installed files of the running program (InstalledDataFolders).
+// installed files of the running program (InstalledDataFolders). Only
+// main reaches it: everything below is handed the file system it works on.
 FileSystem& DefaultFileSystem();
 
 // errno as a failure code: never 0, so that a failure always reads as one.

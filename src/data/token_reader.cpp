@@ -7,31 +7,54 @@
 #include "text/number_token.hpp"
 
 namespace barnvent {
+namespace {
 
-TokenReader::TokenReader(std::string bytes, std::string file_name)
-    : bytes_(std::move(bytes)), file_name_(std::move(file_name)) {}
+// Passed bytes are dropped once there are this many of them.
+constexpr std::size_t kDropAfter = 64 * 1024;
 
-bool TokenReader::AtLineEnd() const {
-  return pos_ < bytes_.size() && (bytes_[pos_] == '\r' || bytes_[pos_] == '\n');
+}  // namespace
+
+TokenReader::TokenReader(std::string bytes, std::string file_name, Refill refill)
+    : bytes_(std::move(bytes)), refill_(std::move(refill)), file_name_(std::move(file_name)) {}
+
+bool TokenReader::Has(std::size_t at) {
+  while (at >= bytes_.size()) {
+    if (!refill_ || !refill_(bytes_)) {
+      refill_ = nullptr;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TokenReader::AtLineEnd() {
+  return Has(pos_) && (bytes_[pos_] == '\r' || bytes_[pos_] == '\n');
 }
 
 void TokenReader::PassLineEnd() {
-  if (bytes_[pos_] == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n') ++pos_;
+  if (bytes_[pos_] == '\r' && Has(pos_ + 1) && bytes_[pos_ + 1] == '\n') ++pos_;
   ++pos_;
   ++line_;
 }
 
+void TokenReader::DropPassedBytes() {
+  if (pos_ < kDropAfter) return;
+  bytes_.erase(0, pos_);
+  pos_ = 0;
+}
+
 double TokenReader::ReadNumber() {
-  while (pos_ < bytes_.size() && IsTokenSeparator(bytes_[pos_])) {
+  while (Has(pos_) && IsTokenSeparator(bytes_[pos_])) {
     if (AtLineEnd()) {
       PassLineEnd();
     } else {
       ++pos_;
     }
+    DropPassedBytes();
   }
-  if (pos_ == bytes_.size()) return 0.0;
+  if (!Has(pos_)) return 0.0;
   const std::size_t start = pos_;
-  while (pos_ < bytes_.size() && !IsTokenSeparator(bytes_[pos_])) ++pos_;
+  while (Has(pos_) && !IsTokenSeparator(bytes_[pos_])) ++pos_;
   const std::optional<double> value =
       ParseReal(std::string_view(bytes_).substr(start, pos_ - start));
   if (!value) {
@@ -41,7 +64,10 @@ double TokenReader::ReadNumber() {
 }
 
 void TokenReader::SkipToNextLine() {
-  while (pos_ < bytes_.size() && !AtLineEnd()) ++pos_;
+  while (Has(pos_) && !AtLineEnd()) {
+    ++pos_;
+    DropPassedBytes();
+  }
   if (AtLineEnd()) PassLineEnd();
 }
 

@@ -9,14 +9,21 @@
 #define BARNVENT_DATA_TOKEN_READER_HPP_
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace barnvent {
 
 class TokenReader {
  public:
-  // `bytes` is the whole file; `file_name` names it in a failure.
-  TokenReader(std::string bytes, std::string file_name);
+  // Appends more of the file to its argument; false at the end of the file.
+  using Refill = std::function<bool(std::string&)>;
+
+  // `bytes` is the file, or its beginning when `refill` gives the rest as it
+  // is needed: the reader asks for more only when it must look past what it
+  // has, so that the rest of a file after its last record is never read.
+  // `file_name` names the file in a failure.
+  TokenReader(std::string bytes, std::string file_name, Refill refill = {});
 
   // The next number of the file; 0, without a message, once the file has
   // ended. Throws RuntimeError(kInvalidNumber, "<file name> line <n>") for a
@@ -32,11 +39,17 @@ class TokenReader {
   int line() const { return line_; }
 
  private:
-  bool AtLineEnd() const;
+  // Whether the file has a byte at `at`, getting more of it as needed.
+  bool Has(std::size_t at);
+  bool AtLineEnd();
   // REQUIRES: AtLineEnd(). Steps over one line end (CR LF counts as one).
   void PassLineEnd();
+  // Drops the bytes already passed, so that a long file is held one block
+  // at a time. REQUIRES: no token is being read.
+  void DropPassedBytes();
 
   std::string bytes_;
+  Refill refill_;
   std::string file_name_;
   std::size_t pos_ = 0;
   int line_ = 1;

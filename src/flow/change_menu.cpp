@@ -2,6 +2,7 @@
 
 #include "calc/season_calculation.hpp"
 #include "console/drawing.hpp"
+#include "console/palette.hpp"
 #include "console/prompts.hpp"
 #include "report/results_screen.hpp"
 #include "screens/building_params.hpp"
@@ -12,66 +13,81 @@
 namespace barnvent {
 namespace {
 
-// The two lines of the menu, written into its inner window over the results.
-void WriteQuestion(Ui& ui, const char* first, const char* second) {
-  ui.con.MoveCursor(1, 1);
-  ui.con.WriteText(first);
-  ui.con.MoveCursor(1, 2);
-  ui.con.WriteText(second);
+// Where the menu stands: its frame in the lower right corner, over the
+// results, and the two rows inside it that the questions are written on.
+constexpr Rect kMenuWindow{.x1 = 37, .y1 = 21, .x2 = 80, .y2 = 25};
+constexpr Rect kMenuFrame{.x1 = 1, .y1 = 1, .x2 = 44, .y2 = 4};
+constexpr Rect kQuestionWindow{.x1 = 38, .y1 = 22, .x2 = 79, .y2 = 23};
+
+// What each colour of the menu is for.
+constexpr int kBackground = kBlack;
+constexpr int kFrameColour = kLightRed;
+constexpr int kQuestionColour = kRed;
+
+// The two lines of one question, written into the question window over the
+// last one.
+struct Question {
+  const char* first;
+  const char* second;
+};
+
+constexpr Question kChangeOrQuit{"  Next you can change design parameters",
+                                 "        Changes <c> or Quit <q>? "};
+constexpr Question kWhichGroup{" Change: <b>uilding parameters, <w>eather",
+                               " data, <f>an selection or <s>etpoints? "};
+
+void WriteQuestion(Ui& ui, const Question& question) {
+  WriteAt(ui.con, 1, 1, question.first);
+  WriteAt(ui.con, 1, 2, question.second);
 }
 
 }  // namespace
 
-void ChangeMenu(Ui& ui) {
+void DrawChangeMenu(Ui& ui) {
   Console& con = ui.con;
-  DesignData& d = ui.d;
-  for (;;) {
-    // Nothing is cleared: the results stay visible around the frame.
-    con.SetWindow(37, 21, 80, 25);
-    con.SetBackColour(0);
-    con.SetTextColour(12);
-    DrawDoubleFrame(con, 1, 1, 44, 4);
+  SetWindow(con, kMenuWindow);
+  con.SetBackColour(kBackground);
+  con.SetTextColour(kFrameColour);
+  DrawDoubleFrame(con, kMenuFrame);
+  SetWindow(con, kQuestionWindow);
+  con.SetTextColour(kQuestionColour);
+  WriteQuestion(ui, kChangeOrQuit);
+}
 
-    con.SetWindow(38, 22, 79, 23);
-    con.SetTextColour(4);
-    WriteQuestion(ui, "  Next you can change design parameters",
-                  "        Changes <c> or Quit <q>? ");
-    if (AskKeyChoice(con, d, {"CQ"}) == 'Q') {
+char AskChangeGroup(Ui& ui) {
+  WriteQuestion(ui, kWhichGroup);
+  return AskKeyChoice(ui.con, ui.shared, {"BWFS"});
+}
+
+void ChangeGroup(Ui& ui, char group) {
+  ClearWholeScreen(ui.con, kBlack);
+  switch (group) {
+    case 'B':
+      EnterBuildingParams(ui);
+      break;
+    case 'W':
+      ShowWeatherTitle(ui);
+      ChooseLocation(ui);
+      break;
+    case 'F':
+      ChooseStagesAndSetPoints(ui);
+      break;
+    default:
+      AskSetPoints(ui);
+      break;
+  }
+}
+
+void ChangeMenu(Ui& ui) {
+  for (;;) {
+    DrawChangeMenu(ui);
+    if (AskKeyChoice(ui.con, ui.shared, {"CQ"}) == 'Q') {
       SaveChangedData(ui);
       return;
     }
-
-    WriteQuestion(ui, " Change: <b>uilding parameters, <w>eather",
-                  " data, <f>an selection or <s>etpoints? ");
-    const char group = AskKeyChoice(con, d, {"BWFS"});
-
-    con.SetWindow(1, 1, 80, 25);
-    con.SetBackColour(0);
-    con.ClearWindow();
-    switch (group) {
-      case 'B':
-        AskElevation(ui);
-        AskUA(ui);
-        AskFP(ui);
-        AskElectricityCost(ui);
-        AskHeatCoefficients(ui);
-        ChangeBuildingParams(ui);
-        break;
-      case 'W':
-        ShowWeatherTitle(ui);
-        ChooseLocation(ui);
-        break;
-      case 'F':
-        // The stage selection always ends with the set points, and goes round
-        // again until the design has two or more stages.
-        ChooseStagesAndSetPoints(ui);
-        break;
-      default:
-        AskSetPoints(ui);
-        break;
-    }
-    CalculateSeason(d);
-    ShowResults(con, d);
+    ChangeGroup(ui, AskChangeGroup(ui));
+    CalculateSeason(ui.d);
+    ShowResults(ui.con, ui.d);
   }
 }
 

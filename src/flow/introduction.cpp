@@ -4,18 +4,38 @@
 #include <string_view>
 
 #include "console/drawing.hpp"
+#include "console/palette.hpp"
 #include "console/prompts.hpp"
 
 namespace barnvent {
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kMagenta = 5;
-constexpr int kLightGrey = 7;
-constexpr int kLightMagenta = 13;
-constexpr int kWhite = 15;
+// What each colour of the introduction is for.
+constexpr int kBackground = kBlack;
+constexpr int kBoxFrameColour = kLightMagenta;  // the frames of the first two screens
+constexpr int kTextColour = kWhite;             // their text, and the third screen's headings
+constexpr int kNoteColour = kLightGrey;         // the note on the data files
+constexpr int kInnerFrameColour = kMagenta;     // the inner frame of the last box
 
 constexpr std::string_view kPressAnyKey = "press any key to continue";
+
+// The welcome box: cleared over rows 1 to 20, framed in the window of
+// columns 1 to 61, rows 1 to 12.
+constexpr Rect kWelcomeClear{.x1 = 1, .y1 = 1, .x2 = 80, .y2 = 20};
+constexpr Rect kWelcomeWindow{.x1 = 1, .y1 = 1, .x2 = 61, .y2 = 12};
+constexpr Rect kWelcomeFrame{.x1 = 1, .y1 = 1, .x2 = 60, .y2 = 12};
+// The box of the data needed, beside and below the welcome box.
+constexpr Rect kDataNeededWindow{.x1 = 27, .y1 = 13, .x2 = 80, .y2 = 25};
+constexpr Rect kDataNeededFrame{.x1 = 1, .y1 = 1, .x2 = 52, .y2 = 13};
+// The note on the data files, across the lower part of the screen.
+constexpr Rect kFilesNoteWindow{.x1 = 1, .y1 = 15, .x2 = 80, .y2 = 25};
+constexpr Rect kFilesNoteFrame{.x1 = 1, .y1 = 1, .x2 = 80, .y2 = 10};
+// How to answer: two frames, one inside the other, above the note, and the
+// text window inside the inner one.
+constexpr Rect kHowToAnswerWindow{.x1 = 10, .y1 = 2, .x2 = 70, .y2 = 25};
+constexpr Rect kHowToAnswerOuter{.x1 = 1, .y1 = 1, .x2 = 60, .y2 = 13};
+constexpr Rect kHowToAnswerInner{.x1 = 3, .y1 = 2, .x2 = 58, .y2 = 12};
+constexpr Rect kHowToAnswerText{.x1 = 14, .y1 = 4, .x2 = 66, .y2 = 14};
 
 struct CentredLine {
   int row;
@@ -23,38 +43,45 @@ struct CentredLine {
 };
 
 void WriteLines(Ui& ui, std::span<const CentredLine> lines) {
-  for (const CentredLine& line : lines) WriteCentred(ui.con, ui.d, line.text, line.row);
+  for (const CentredLine& line : lines) WriteCentred(ui.con, ui.shared, line.text, line.row);
 }
 
-void SetBox(Ui& ui, int x1, int y1, int x2, int y2) {
-  ui.d.BoxX1 = x1;
-  ui.d.BoxY1 = y1;
-  ui.d.BoxX2 = x2;
-  ui.d.BoxY2 = y2;
+// Records the frame as the box that the lines are centred in.
+void SetBox(Ui& ui, const Rect& frame) {
+  ui.shared.BoxX1 = frame.x1;
+  ui.shared.BoxY1 = frame.y1;
+  ui.shared.BoxX2 = frame.x2;
+  ui.shared.BoxY2 = frame.y2;
+}
+
+// Only the horizontal extent changes: the rows recorded before stay.
+void SetBoxColumns(Ui& ui, const Rect& frame) {
+  ui.shared.BoxX1 = frame.x1;
+  ui.shared.BoxX2 = frame.x2;
 }
 
 }  // namespace
 
 void ShowIntroduction(Ui& ui) {
   ShowWelcome(ui);
-  WaitForKey(ui.con, ui.d);
+  WaitForKey(ui.con, ui.shared);
   ShowDataNeeded(ui);
-  WaitForKey(ui.con, ui.d);
+  WaitForKey(ui.con, ui.shared);
   ShowDataFilesNote(ui);
   ShowHowToAnswer(ui);
-  WaitForKey(ui.con, ui.d);
+  WaitForKey(ui.con, ui.shared);
 }
 
 void ShowWelcome(Ui& ui) {
   Console& con = ui.con;
-  con.SetWindow(1, 1, 80, 20);
-  con.SetBackColour(kBlack);
+  SetWindow(con, kWelcomeClear);
+  con.SetBackColour(kBackground);
   con.ClearWindow();
-  con.SetWindow(1, 1, 61, 12);
-  SetBox(ui, 1, 1, 60, 12);
-  con.SetTextColour(kLightMagenta);
-  DrawDoubleFrame(con, 1, 1, 60, 12);
-  con.SetTextColour(kWhite);
+  SetWindow(con, kWelcomeWindow);
+  SetBox(ui, kWelcomeFrame);
+  con.SetTextColour(kBoxFrameColour);
+  DrawDoubleFrame(con, kWelcomeFrame);
+  con.SetTextColour(kTextColour);
   // The trailing blanks are part of the texts: they fix where each is centred.
   static constexpr CentredLine kLines[] = {
       {3, "WELCOME TO THE DUTY FACTOR CALCULATION PROGRAM"},
@@ -69,13 +96,11 @@ void ShowWelcome(Ui& ui) {
 
 void ShowDataNeeded(Ui& ui) {
   Console& con = ui.con;
-  con.SetWindow(27, 13, 80, 25);
-  con.SetTextColour(kLightMagenta);
-  DrawDoubleFrame(con, 1, 1, 52, 13);
-  con.SetTextColour(kWhite);
-  // Only the horizontal extent changes: the welcome box's rows stay recorded.
-  ui.d.BoxX1 = 1;
-  ui.d.BoxX2 = 52;
+  SetWindow(con, kDataNeededWindow);
+  con.SetTextColour(kBoxFrameColour);
+  DrawDoubleFrame(con, kDataNeededFrame);
+  con.SetTextColour(kTextColour);
+  SetBoxColumns(ui, kDataNeededFrame);
   static constexpr CentredLine kLines[] = {
       {3, " You will also need data related to thermal  "},
       {4, " parameters of the building and sensible heat"},
@@ -92,14 +117,12 @@ void ShowDataNeeded(Ui& ui) {
 
 void ShowDataFilesNote(Ui& ui) {
   Console& con = ui.con;
-  con.SetWindow(1, 1, 80, 25);
-  con.SetBackColour(kBlack);
-  con.ClearWindow();
-  con.SetTextColour(kWhite);
-  con.SetWindow(1, 15, 80, 25);
-  SetBox(ui, 1, 1, 80, 10);
-  DrawDoubleFrame(con, 1, 1, 80, 10);
-  con.SetTextColour(kLightGrey);
+  ClearWholeScreen(con, kBackground);
+  con.SetTextColour(kTextColour);
+  SetWindow(con, kFilesNoteWindow);
+  SetBox(ui, kFilesNoteFrame);
+  DrawDoubleFrame(con, kFilesNoteFrame);
+  con.SetTextColour(kNoteColour);
   static constexpr CentredLine kFiles[] = {
       {2, "NOTE: When BARNVENT starts it will need three data files on the currently"},
       {3, "active disk and directory.  The files are: FAN_VER.DAT which contains fan"},
@@ -108,7 +131,7 @@ void ShowDataFilesNote(Ui& ui) {
       {6, "for a city of your choice (which can be changed and saved).              "},
   };
   WriteLines(ui, kFiles);
-  con.SetTextColour(kWhite);
+  con.SetTextColour(kTextColour);
   static constexpr CentredLine kExit[] = {
       {8, "If the files are not available for BARNVENT, exit with Control<BREAK>"},
       {9, "and add them before starting BARNVENT again.                         "},
@@ -118,15 +141,14 @@ void ShowDataFilesNote(Ui& ui) {
 
 void ShowHowToAnswer(Ui& ui) {
   Console& con = ui.con;
-  con.SetWindow(10, 2, 70, 25);
-  con.SetTextColour(kLightGrey);
-  DrawDoubleFrame(con, 1, 1, 60, 13);
-  con.SetTextColour(kMagenta);
-  DrawDoubleFrame(con, 3, 2, 58, 12);
-  con.SetWindow(14, 4, 66, 14);
-  con.SetTextColour(kWhite);
-  ui.d.BoxX1 = 3;
-  ui.d.BoxX2 = 58;
+  SetWindow(con, kHowToAnswerWindow);
+  con.SetTextColour(kNoteColour);
+  DrawDoubleFrame(con, kHowToAnswerOuter);
+  con.SetTextColour(kInnerFrameColour);
+  DrawDoubleFrame(con, kHowToAnswerInner);
+  SetWindow(con, kHowToAnswerText);
+  con.SetTextColour(kTextColour);
+  SetBoxColumns(ui, kHowToAnswerInner);
   static constexpr CentredLine kLines[] = {
       {2, "The next windows will provide you opportunities  "},
       {3, "to enter appropriate data, and correct entries.  "},

@@ -5,11 +5,41 @@
 #include <string>
 
 #include "console/drawing.hpp"
+#include "console/palette.hpp"
 #include "report/warning_line.hpp"
+#include "report/whole_figures.hpp"
 #include "text/number_format.hpp"
 
 namespace barnvent {
 namespace {
+
+// What each colour of the results screen is for.
+constexpr int kBackground = kBlack;
+constexpr int kSetPointColour = kLightCyan;    // box 1: title, set points and frame
+constexpr int kBalanceColour = kLightGrey;     // box 1: balance temperatures
+constexpr int kLabelColour = kLightGrey;       // headings of boxes 2 and 3, box 4's VERs
+constexpr int kFigureColour = kWhite;          // box 2's flows, box 4's heading, box 5
+constexpr int kGreyFrameColour = kLightGrey;   // the frames of boxes 2 and 3
+constexpr int kVerFrameColour = kWhite;        // the frame of box 4
+constexpr int kProbabilityColour = kCyan;      // box 3's probabilities
+constexpr int kSummaryFrameColour = kMagenta;  // the frame of box 5, and the colour left
+constexpr int kNoResultsColour = kWhite;       // the first line of the no-results note
+constexpr int kNoResultsAdviceColour = kLightCyan;
+constexpr int kNoResultsFrameColour = kLightRed;
+
+// The last column a text may reach: only the frames use column 80.
+constexpr int kLastTextColumn = Screen::kWidth - 1;
+
+// Box 2, the stage air flows, and box 4, the stage VERs, share their columns.
+constexpr int kStageBoxLeft = 63;
+constexpr int kStageBoxText = 64;
+// Box 3, the ranges and their probabilities.
+constexpr int kRangeTop = 10;
+constexpr int kRangeFirstRow = 14;  // the row of range 1
+constexpr int kProbabilityColumn = 24;
+// Box 5, the summary figures.
+constexpr Rect kSummaryFrame{.x1 = 37, .y1 = 10, .x2 = 61, .y2 = 20};
+constexpr int kSummaryText = 39;
 
 // A figure as Real w:d, or "n/a" in the same field when it has no value.
 // Nothing that is not a finite number reaches the screen.
@@ -18,19 +48,20 @@ std::string Figure(std::optional<double> value, int width, int decimals) {
   return FormatReal(*value, width, decimals);
 }
 
-// Writes at the cursor, but no further than column 79 of the cursor's row: a
-// figure too wide for the screen must neither wrap nor, by reaching the
-// bottom-right cell, scroll the report away. Every text of ordinary size ends
-// before column 79; only the frames use column 80.
+// Writes at the cursor, but no further than the last text column of the
+// cursor's row: a figure too wide for the screen must neither wrap nor, by
+// reaching the bottom-right cell, scroll the report away. Every text of
+// ordinary size ends before it.
 void WriteInRow(Screen& screen, const std::string& text) {
-  const int room = Screen::kWidth - 1 - screen.ScreenCursorX() + 1;
+  const int room = kLastTextColumn - screen.ScreenCursorX() + 1;
   if (room <= 0) return;
   screen.WriteText(static_cast<int>(text.size()) > room
                        ? std::string_view(text).substr(0, static_cast<std::size_t>(room))
                        : std::string_view(text));
 }
 
-void WriteAt(Screen& screen, int x, int y, const std::string& text) {
+// WriteAt within the row, as WriteInRow.
+void WriteInRowAt(Screen& screen, int x, int y, const std::string& text) {
   screen.MoveCursor(x, y);
   WriteInRow(screen, text);
 }
@@ -39,21 +70,32 @@ void LineBreak(Screen& screen) { screen.WriteText("\r\n"); }
 
 double T(const DesignData& d, int i, int j) { return d.BalanceTemp[i][j]; }
 
+// The range text of range r in front of its probability, "  minimum to
+// T(1,1) : " for the first, "T(s,s+1) to maximum : " for the last, and the
+// two balance temperatures that bound it in between.
+std::string RangeText(const DesignData& d, int r) {
+  const int s = d.SetPointCount;
+  if (r == 1) return "  minimum to " + Figure(T(d, 1, 1), 7, 2) + " : ";
+  if (r == d.RangeCount) return Figure(T(d, s, s + 1), 9, 2) + " to maximum : ";
+  const int i = r / 2;
+  const double low = r % 2 == 0 ? T(d, i, i) : T(d, i, i + 1);
+  const double high = r % 2 == 0 ? T(d, i, i + 1) : T(d, i + 1, i + 1);
+  return Figure(low, 9, 2) + " to " + Figure(high, 7, 2) + " : ";
+}
+
 // In place of the results when the calculation could give none (figures so
 // large that the arithmetic overflows): the screen says so, and the change
 // menu that follows in the lower right corner lets the user correct the
 // design.
 void ShowNoResults(Screen& screen) {
-  screen.SetWindow(1, 1, 80, 25);
-  screen.SetBackColour(0);
-  screen.ClearWindow();
-  screen.SetTextColour(15);
-  WriteAt(screen, 18, 8, "No results can be calculated for this design.");
-  screen.SetTextColour(11);
-  WriteAt(screen, 26, 10, "Please change the design data.");
-  screen.SetTextColour(12);
-  DrawDoubleFrame(screen, 9, 6, 71, 12);
-  screen.SetTextColour(5);
+  ClearWholeScreen(screen, kBackground);
+  screen.SetTextColour(kNoResultsColour);
+  WriteInRowAt(screen, 18, 8, "No results can be calculated for this design.");
+  screen.SetTextColour(kNoResultsAdviceColour);
+  WriteInRowAt(screen, 26, 10, "Please change the design data.");
+  screen.SetTextColour(kNoResultsFrameColour);
+  DrawDoubleFrame(screen, {.x1 = 9, .y1 = 6, .x2 = 71, .y2 = 12});
+  screen.SetTextColour(kSummaryFrameColour);
 }
 
 }  // namespace
@@ -63,15 +105,13 @@ void ShowResults(Screen& screen, const DesignData& d) {
     ShowNoResults(screen);
     return;
   }
-  ShowSetPointTable(screen, d);
-  ShowResultBoxes(screen, d);
+  const std::vector<MarkedFigure> marked = ShowResultBoxesWhole(screen, d);
   ShowWarningLine(screen, d);
+  ShowMarkedFigures(screen, marked, d.StageCount);
 }
 
 void ShowSetPointTable(Screen& screen, const DesignData& d) {
-  screen.SetWindow(1, 1, 80, 25);
-  screen.SetBackColour(0);
-  screen.ClearWindow();
+  ClearWholeScreen(screen, kBackground);
 
   const int n = d.StageCount;
   const int s = d.SetPointCount;
@@ -79,93 +119,95 @@ void ShowSetPointTable(Screen& screen, const DesignData& d) {
   const int y1 = 6 - s;
   const int k = n <= 2 ? 0 : 4 * (n - 2) + 2;
 
-  screen.SetTextColour(11);
-  WriteAt(screen, 61 - 8 * n + k - 2, y1 + 1, "Ventilation Stages");
+  screen.SetTextColour(kSetPointColour);
+  WriteInRowAt(screen, 61 - 8 * n + k - 2, y1 + 1, "Ventilation Stages");
   // The first stage number's field starts on the label's last letter, which
   // its leading blank overwrites.
-  WriteAt(screen, x1, y1 + 2, " Set Points");
+  WriteInRowAt(screen, x1, y1 + 2, " Set Points");
   screen.MoveCursor(x1 + 10, y1 + 2);
   for (int j = 1; j <= n; ++j) WriteInRow(screen, FormatInteger(j, 8));
-  for (int i = 1; i <= s; ++i) WriteAt(screen, x1, y1 + 2 + i, Figure(d.SetPoint[i], 7, 1));
+  for (int i = 1; i <= s; ++i) WriteInRowAt(screen, x1, y1 + 2 + i, Figure(d.SetPoint[i], 7, 1));
 
-  screen.SetTextColour(7);
+  screen.SetTextColour(kBalanceColour);
   for (int i = 1; i <= s; ++i) {
-    WriteAt(screen, x1 + 7, y1 + 2 + i,
-            std::string(static_cast<std::size_t>(5 + 8 * (i - 1)), ' ') + Figure(T(d, i, i), 8, 2) +
-                Figure(T(d, i, i + 1), 8, 2));
+    WriteInRowAt(screen, x1 + 7, y1 + 2 + i,
+                 std::string(static_cast<std::size_t>(5 + 8 * (i - 1)), ' ') +
+                     Figure(T(d, i, i), 8, 2) + Figure(T(d, i, i + 1), 8, 2));
   }
 
-  screen.SetTextColour(11);
-  DrawDoubleFrame(screen, x1, y1, 61, 9);
+  screen.SetTextColour(kSetPointColour);
+  DrawDoubleFrame(screen, {.x1 = x1, .y1 = y1, .x2 = 61, .y2 = 9});
 }
 
 void ShowResultBoxes(Screen& screen, const DesignData& d) {
-  const int n = d.StageCount;
-  const int s = d.SetPointCount;
-  const int r_count = d.RangeCount;
+  ShowStageFlowBox(screen, d);
+  ShowRangeBox(screen, d);
+  ShowStageVerBox(screen, d);
+  ShowSummaryBox(screen, d);
+}
 
-  // Box 2: the stage air flows.
-  screen.SetTextColour(7);
-  WriteAt(screen, 64, 7 - s, "  Ventilation");
-  WriteAt(screen, 64, 8 - s, "  Stages, m3/s");
-  screen.SetTextColour(15);
-  for (int i = 1; i <= n; ++i) {
-    WriteAt(screen, 64, 8 - s + i, FormatInteger(i, 3) + " : " + Figure(d.StageFlow[2][i], 8, 2));
+void ShowStageFlowBox(Screen& screen, const DesignData& d) {
+  const int top = 6 - d.SetPointCount;
+  screen.SetTextColour(kLabelColour);
+  WriteInRowAt(screen, kStageBoxText, top + 1, "  Ventilation");
+  WriteInRowAt(screen, kStageBoxText, top + 2, "  Stages, m3/s");
+  screen.SetTextColour(kFigureColour);
+  for (int i = 1; i <= d.StageCount; ++i) {
+    WriteInRowAt(screen, kStageBoxText, top + 2 + i,
+                 FormatInteger(i, 3) + " : " + Figure(d.StageFlow[2][i], 8, 2));
   }
-  screen.SetTextColour(7);
-  DrawDoubleFrame(screen, 63, 6 - s, 80, 10);
+  screen.SetTextColour(kGreyFrameColour);
+  DrawDoubleFrame(screen, {.x1 = kStageBoxLeft, .y1 = top, .x2 = Screen::kWidth, .y2 = 10});
+}
 
-  // Box 3: the outdoor temperature ranges and their probabilities.
-  screen.SetTextColour(7);
-  screen.MoveCursor(1, 11);
+void ShowRangeBox(Screen& screen, const DesignData& d) {
+  const int r_count = d.RangeCount;
+  screen.SetTextColour(kLabelColour);
+  screen.MoveCursor(1, kRangeTop + 1);
   WriteInRow(screen, "     Probabilities of outdoor");
   LineBreak(screen);
   WriteInRow(screen, "      air temperature ranges.");
   LineBreak(screen);
   LineBreak(screen);
   for (int r = 1; r <= r_count; ++r) {
-    std::string line;
-    if (r == 1) {
-      line = "  minimum to " + Figure(T(d, 1, 1), 7, 2) + " : ";
-    } else if (r == r_count) {
-      line = Figure(T(d, s, s + 1), 9, 2) + " to maximum : ";
-    } else {
-      const int i = r / 2;
-      const double low = r % 2 == 0 ? T(d, i, i) : T(d, i, i + 1);
-      const double high = r % 2 == 0 ? T(d, i, i + 1) : T(d, i + 1, i + 1);
-      line = Figure(low, 9, 2) + " to " + Figure(high, 7, 2) + " : ";
-    }
-    WriteInRow(screen, line);
+    WriteInRow(screen, RangeText(d, r));
     LineBreak(screen);
   }
-  screen.SetTextColour(3);
+  screen.SetTextColour(kProbabilityColour);
   for (int r = 1; r <= r_count; ++r) {
-    WriteAt(screen, 24, 13 + r, Figure(d.RangeProbability[r], 8, 6));
+    WriteInRowAt(screen, kProbabilityColumn, kRangeFirstRow - 1 + r,
+                 Figure(d.RangeProbability[r], 8, 6));
   }
-  screen.SetTextColour(7);
-  DrawDoubleFrame(screen, 1, 10, 35, 14 + r_count);
+  screen.SetTextColour(kGreyFrameColour);
+  DrawDoubleFrame(screen, {.x1 = 1, .y1 = kRangeTop, .x2 = 35, .y2 = kRangeFirstRow + r_count});
+}
 
-  // Box 4: the stage VERs.
-  screen.SetTextColour(15);
-  WriteAt(screen, 65, 12, "   Fan Stage");
-  WriteAt(screen, 65, 13, "  VER, m3/skW");
-  screen.SetTextColour(7);
-  for (int i = 1; i <= n; ++i) {
-    WriteAt(screen, 64, 13 + i, FormatInteger(i, 3) + " : " + Figure(d.StageVer[i], 8, 3));
+void ShowStageVerBox(Screen& screen, const DesignData& d) {
+  constexpr int kTop = 11;
+  screen.SetTextColour(kFigureColour);
+  WriteInRowAt(screen, kStageBoxText + 1, kTop + 1, "   Fan Stage");
+  WriteInRowAt(screen, kStageBoxText + 1, kTop + 2, "  VER, m3/skW");
+  screen.SetTextColour(kLabelColour);
+  for (int i = 1; i <= d.StageCount; ++i) {
+    WriteInRowAt(screen, kStageBoxText, kTop + 2 + i,
+                 FormatInteger(i, 3) + " : " + Figure(d.StageVer[i], 8, 3));
   }
-  screen.SetTextColour(15);
-  DrawDoubleFrame(screen, 63, 11, 80, 14 + n);
+  screen.SetTextColour(kVerFrameColour);
+  DrawDoubleFrame(
+      screen,
+      {.x1 = kStageBoxLeft, .y1 = kTop, .x2 = Screen::kWidth, .y2 = kTop + 3 + d.StageCount});
+}
 
-  // Box 5: the summary figures.
-  screen.SetTextColour(15);
-  WriteAt(screen, 39, 11, "Average Ventilation");
-  WriteAt(screen, 39, 12, " rate, m3/s: " + Figure(d.AverageFlow, 8, 2));
-  WriteAt(screen, 39, 14, "Duty Factor:  " + Figure(d.OverallDuty, 7, 4));
-  WriteAt(screen, 39, 16, "Yearly cost to");
-  WriteAt(screen, 39, 17, " ventilate: $" + Figure(d.YearlyCost, 8, 2));
-  WriteAt(screen, 39, 19, "Average VER:  " + Figure(d.AverageVer, 7, 2));
-  screen.SetTextColour(5);
-  DrawDoubleFrame(screen, 37, 10, 61, 20);
+void ShowSummaryBox(Screen& screen, const DesignData& d) {
+  screen.SetTextColour(kFigureColour);
+  WriteInRowAt(screen, kSummaryText, 11, "Average Ventilation");
+  WriteInRowAt(screen, kSummaryText, 12, " rate, m3/s: " + Figure(d.AverageFlow, 8, 2));
+  WriteInRowAt(screen, kSummaryText, 14, "Duty Factor:  " + Figure(d.OverallDuty, 7, 4));
+  WriteInRowAt(screen, kSummaryText, 16, "Yearly cost to");
+  WriteInRowAt(screen, kSummaryText, 17, " ventilate: $" + Figure(d.YearlyCost, 8, 2));
+  WriteInRowAt(screen, kSummaryText, 19, "Average VER:  " + Figure(d.AverageVer, 7, 2));
+  screen.SetTextColour(kSummaryFrameColour);
+  DrawDoubleFrame(screen, kSummaryFrame);
 }
 
 }  // namespace barnvent

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "calc/season_warnings.hpp"
+#include "console/palette.hpp"
 #include "console/screen.hpp"
 #include "data/design_data.hpp"
 
 namespace barnvent {
 
 // Light magenta on black, as the other notices of the program.
-inline constexpr int kWarningColour = 13;
+inline constexpr int kWarningColour = kLightMagenta;
 inline constexpr int kWarningRow = 25;
 
 // The text of the warning line for `warnings` on a results screen of

@@ -4,22 +4,25 @@
 #include <string_view>
 
 #include "console/drawing.hpp"
+#include "console/palette.hpp"
 #include "console/prompts.hpp"
 #include "text/number_format.hpp"
 
 namespace barnvent {
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kLightGrey = 7;
-constexpr int kLightBlue = 9;
-constexpr int kWhite = 15;
+// What each colour of the fan data window is for.
+constexpr int kBackground = kBlack;
+constexpr BoxColours kBoxColours{.frame = kLightBlue, .band = kLightGrey, .body = kBlack};
+constexpr int kHeadingColour = kWhite;   // the column headings
+constexpr int kBodyColour = kLightGrey;  // everything else
 
+constexpr Rect kFanDataBox{.x1 = 1, .y1 = 1, .x2 = 80, .y2 = 24};
 constexpr std::string_view kLineBreak = "\r\n";
+constexpr int kHeadingRow = 3;
+constexpr int kFirstListingRow = 4;
 constexpr int kAnswerRow = 15;
 constexpr int kValueColumn = 50;
-
-char ModelLetter(int k) { return static_cast<char>('a' + k - 1); }
 
 // One row of the listing: the letter, then flow @ VER at 0, 12.5 and 25 Pa.
 std::string ListingRow(const DesignData& d, int k) {
@@ -50,31 +53,52 @@ void EnterThreeValues(Ui& ui, Table2<double, 1, 3, 1, 10>& values, int k) {
   }
 }
 
+// The three prompt rows of one model's entry, from the answer row on: what is
+// asked for at 0 Pa, then the 12.5 and 25 Pa lines, as each entry writes them.
+struct EntryPrompts {
+  std::string_view first;  // up to the model letter
+  std::string_view second;
+  std::string_view third;
+};
+
+void WriteEntryPrompts(Ui& ui, const EntryPrompts& prompts, int k) {
+  Console& con = ui.con;
+  con.MoveCursor(1, kAnswerRow);
+  con.WriteText(prompts.first);
+  con.WriteText(std::string(1, ModelLetter(k)));
+  con.WriteText("> at 0 Pa:");
+  con.WriteText(std::string(25, ' '));
+  con.WriteText(kLineBreak);
+  con.WriteText(prompts.second);
+  con.WriteText(kLineBreak);
+  con.WriteText(prompts.third);
+}
+
 }  // namespace
 
 void OpenFanDataWindow(Ui& ui) {
-  ui.con.SetWindow(1, 1, 80, 25);
-  ui.con.SetBackColour(kBlack);
-  ui.con.ClearWindow();
-  OpenTitledBox(ui.con, ui.d, 1, 1, 80, 24, kLightBlue, kLightGrey, kBlack,
+  ClearWholeScreen(ui.con, kBackground);
+  OpenTitledBox(ui.con, ui.shared, kFanDataBox, kBoxColours,
                 "Data are listed as [air flow/fan, m3/s] @ [VER, m3/skW] ");
 }
 
 void EditFanData(Ui& ui) {
   Console& con = ui.con;
   for (;;) {
-    WriteCentred(con, ui.d, "There are ten possible fans in the selection; their data are:", 1);
-    con.SetTextColour(kWhite);
-    WriteCentred(con, ui.d, "Fan Model            0 Pa            12.5 Pa            25 Pa  ", 3);
-    con.SetTextColour(kLightGrey);
-    con.MoveCursor(1, 4);
+    WriteCentred(con, ui.shared,
+                 "There are ten possible fans in the selection; their data are:", 1);
+    con.SetTextColour(kHeadingColour);
+    WriteCentred(con, ui.shared, "Fan Model            0 Pa            12.5 Pa            25 Pa  ",
+                 kHeadingRow);
+    con.SetTextColour(kBodyColour);
+    con.MoveCursor(1, kFirstListingRow);
     for (int k = 1; k <= kModels; ++k) {
       // Written over the last pass in place: a row that was wider before (a
       // value that had pushed it right) keeps its old tail.
       con.WriteText(ListingRow(ui.d, k));
       con.WriteText(kLineBreak);
     }
-    WriteCentred(con, ui.d, "Enter fan designation <a..j> to change data, or <n> for none ",
+    WriteCentred(con, ui.shared, "Enter fan designation <a..j> to change data, or <n> for none ",
                  kAnswerRow);
     const int answer_x = con.CursorColumn();
     for (int row = kAnswerRow + 1; row <= kAnswerRow + 2; ++row) {
@@ -82,7 +106,7 @@ void EditFanData(Ui& ui) {
       con.ClearToLineEnd();
     }
     con.MoveCursor(answer_x, kAnswerRow);
-    const char key = AskKeyChoice(con, ui.d, {"ABCDEFGHIJN"});
+    const char key = AskKeyChoice(con, ui.shared, {"ABCDEFGHIJN"});
     if (key == 'N') return;
     // Picking a model is what marks the catalogue as changed, whatever is
     // typed for it afterwards.
@@ -94,30 +118,22 @@ void EditFanData(Ui& ui) {
 }
 
 void EnterFanAirFlows(Ui& ui, int k) {
-  Console& con = ui.con;
-  con.MoveCursor(1, kAnswerRow);
-  con.WriteText("                 Enter m3/s for fan <");
-  con.WriteText(std::string(1, ModelLetter(k)));
-  con.WriteText("> at 0 Pa:");
-  con.WriteText(std::string(25, ' '));
-  con.WriteText(kLineBreak);
-  con.WriteText("                                        12.5 Pa:");
-  con.WriteText(kLineBreak);
-  con.WriteText("                                          25 Pa:");
+  static constexpr EntryPrompts kPrompts{
+      .first = "                 Enter m3/s for fan <",
+      .second = "                                        12.5 Pa:",
+      .third = "                                          25 Pa:",
+  };
+  WriteEntryPrompts(ui, kPrompts, k);
   EnterThreeValues(ui, ui.d.FanFlow, k);
 }
 
 void EnterFanVers(Ui& ui, int k) {
-  Console& con = ui.con;
-  con.MoveCursor(1, kAnswerRow);
-  con.WriteText("                  Enter VER for fan <");
-  con.WriteText(std::string(1, ModelLetter(k)));
-  con.WriteText("> at 0 Pa:");
-  con.WriteText(std::string(25, ' '));
-  con.WriteText(kLineBreak);
-  con.WriteText("                                        12.5 Pa:        ");
-  con.WriteText(kLineBreak);
-  con.WriteText("                                          25 Pa:        ");
+  static constexpr EntryPrompts kPrompts{
+      .first = "                  Enter VER for fan <",
+      .second = "                                        12.5 Pa:        ",
+      .third = "                                          25 Pa:        ",
+  };
+  WriteEntryPrompts(ui, kPrompts, k);
   EnterThreeValues(ui, ui.d.FanVer, k);
 }
 

@@ -1,6 +1,9 @@
 #include "screens/save_dialogue.hpp"
 
+#include <string>
+
 #include "console/drawing.hpp"
+#include "console/palette.hpp"
 #include "console/prompts.hpp"
 #include "data/bin_file.hpp"
 #include "data/fan_file.hpp"
@@ -8,48 +11,77 @@
 namespace barnvent {
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kMagenta = 5;
-constexpr int kLightGrey = 7;
-constexpr int kDarkGrey = 8;
-constexpr int kWhite = 15;
+// The frame of each question, and the two rows its text stands on.
+constexpr Rect kQuestionFrame{.x1 = 5, .y1 = 8, .x2 = 75, .y2 = 13};
+constexpr int kQuestionColumn = 8;
+constexpr int kFirstRow = 10;
+constexpr int kSecondRow = 11;
 
-// Clears the whole screen in the given colours and frames the question.
-void OpenQuestionScreen(Console& con, int back_colour, int frame_colour) {
-  con.SetWindow(1, 1, 80, 25);
-  con.SetBackColour(back_colour);
-  con.SetTextColour(frame_colour);
-  con.ClearWindow();
-  DrawDoubleFrame(con, 5, 8, 75, 13);
+// One save question: when it is asked, its colours, its two lines with the
+// output file's name between the second line's two parts, and the save a Y
+// runs.
+struct SaveQuestion {
+  bool ChangeFlags::*changed;
+  std::string FileNames::*file_name;
+  int background;
+  int frame_colour;
+  int text_colour;
+  const char* first_line;
+  const char* before_name;
+  const char* after_name;
+  void (*save)(const DesignData& d, FileSystem& fs);
+};
+
+const SaveQuestion kQuestions[] = {
+    {
+        .changed = &ChangeFlags::FanDataChanged,
+        .file_name = &FileNames::FanOutFileName,
+        .background = kBlack,
+        .frame_colour = kMagenta,
+        .text_colour = kWhite,
+        .first_line = "You changed the fan data.  Enter <Y> if you wish to save the new",
+        .before_name = "data in file ",
+        .after_name = " or <N> not to save the changes: ",
+        .save = SaveFanData,
+    },
+    {
+        .changed = &ChangeFlags::TempDataChanged,
+        .file_name = &FileNames::OwnTempOutFileName,
+        .background = kLightGrey,
+        .frame_colour = kWhite,
+        .text_colour = kDarkGrey,
+        .first_line = "You changed temperature data.  Enter <Y> if you wish to have the",
+        .before_name = "data saved in file ",
+        .after_name = " or <N> not to save changes: ",
+        .save = SaveOwnTemperatures,
+    },
+};
+
+// The colours the whole screen is left in.
+constexpr int kEndBackground = kBlack;
+constexpr int kEndTextColour = kLightGrey;
+
+// Clears the whole screen in the question's colours, frames the question and
+// asks it; a Y saves.
+void AskToSave(Ui& ui, const SaveQuestion& q) {
+  Console& con = ui.con;
+  con.SetTextColour(q.frame_colour);
+  ClearWholeScreen(con, q.background);
+  DrawDoubleFrame(con, kQuestionFrame);
+  con.SetTextColour(q.text_colour);
+  WriteAt(con, kQuestionColumn, kFirstRow, q.first_line);
+  WriteAt(con, kQuestionColumn, kSecondRow, q.before_name + ui.d.*q.file_name + q.after_name);
+  if (AskYesNo(con, ui.shared)) q.save(ui.d, ui.fs);
 }
 
 }  // namespace
 
 void SaveChangedData(Ui& ui) {
-  Console& con = ui.con;
-  DesignData& d = ui.d;
-  if (d.FanDataChanged) {
-    OpenQuestionScreen(con, kBlack, kMagenta);
-    con.SetTextColour(kWhite);
-    con.MoveCursor(8, 10);
-    con.WriteText("You changed the fan data.  Enter <Y> if you wish to save the new");
-    con.MoveCursor(8, 11);
-    con.WriteText("data in file " + d.FanOutFileName + " or <N> not to save the changes: ");
-    if (AskYesNo(con, d)) SaveFanData(d);
+  for (const SaveQuestion& q : kQuestions) {
+    if (ui.d.*q.changed) AskToSave(ui, q);
   }
-  if (d.TempDataChanged) {
-    OpenQuestionScreen(con, kLightGrey, kWhite);
-    con.SetTextColour(kDarkGrey);
-    con.MoveCursor(8, 10);
-    con.WriteText("You changed temperature data.  Enter <Y> if you wish to have the");
-    con.MoveCursor(8, 11);
-    con.WriteText("data saved in file " + d.OwnTempOutFileName + " or <N> not to save changes: ");
-    if (AskYesNo(con, d)) SaveOwnTemperatures(d);
-  }
-  con.SetWindow(1, 1, 80, 25);
-  con.SetTextColour(kLightGrey);
-  con.SetBackColour(kBlack);
-  con.ClearWindow();
+  ui.con.SetTextColour(kEndTextColour);
+  ClearWholeScreen(ui.con, kEndBackground);
 }
 
 }  // namespace barnvent

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/drawing.hpp"
+#include "console/palette.hpp"
 #include "console/prompts.hpp"
 #include "screens/save_dialogue.hpp"
 #include "screens/stage_selection.hpp"
@@ -11,12 +12,26 @@
 namespace barnvent {
 namespace {
 
-constexpr int kBodyColour = 2;
-constexpr int kNoteColour = 7;
-constexpr int kNoticeColour = 13;
+constexpr char kBell = 7;
+
+// What each colour of the set point screen is for.
+constexpr int kBackground = kBlack;
+constexpr BoxColours kBoxColours{.frame = kLightGreen, .band = kGreen, .body = kBlack};
+constexpr int kNoteColour = kLightGrey;  // the rising-order note and the last question
+constexpr int kBodyColour = kGreen;      // the entries, as the box leaves them
+// The too-few-stages line on the guidance screen.
+constexpr int kNoticeColour = kLightMagenta;
+
+// The box grows with the number of stages n: from row 5 to row n + 13.
+constexpr int kBoxLeft = 10;
+constexpr int kBoxTop = 5;
+constexpr int kBoxRight = 70;
+constexpr int kBoxRowsBelowStages = 13;
+constexpr int kEntryColumn = 20;
 
 constexpr std::string_view kTooFewStages =
     "The calculation needs at least two fan stages: choose them again.";
+constexpr int kTooFewStagesRow = 24;
 
 // Says, on the stage guidance screen that is waiting for its key, that the
 // design needs two or more stages. The line lies below the guidance frames,
@@ -25,18 +40,18 @@ constexpr std::string_view kTooFewStages =
 // cursor at its prompt are restored afterwards.
 void ShowTooFewStagesNotice(Ui& ui) {
   Console& con = ui.con;
-  const int x1 = con.WindowLeft();
-  const int y1 = con.WindowTop();
-  const int x2 = con.WindowRight();
-  const int y2 = con.WindowBottom();
+  const Rect window{.x1 = con.WindowLeft(),
+                    .y1 = con.WindowTop(),
+                    .x2 = con.WindowRight(),
+                    .y2 = con.WindowBottom()};
   const int col = con.CursorColumn();
   const int row = con.CursorRow();
   const int colour = con.TextColour();
-  con.SetWindow(1, 1, 80, 25);
+  SetWindow(con, kWholeScreen);
   con.SetTextColour(kNoticeColour);
-  con.MoveCursor(static_cast<int>(81 - kTooFewStages.size()) / 2, 24);
-  con.WriteText(kTooFewStages);
-  con.SetWindow(x1, y1, x2, y2);
+  WriteAt(con, static_cast<int>(Screen::kWidth + 1 - kTooFewStages.size()) / 2, kTooFewStagesRow,
+          kTooFewStages);
+  SetWindow(con, window);
   con.SetTextColour(colour);
   con.MoveCursor(col, row);
 }
@@ -47,39 +62,36 @@ void AskSetPoints(Ui& ui) {
   Console& con = ui.con;
   DesignData& d = ui.d;
   const int n = d.StageCount;
+  const int note_row = n + 3;
   for (;;) {
     if (n < 2) SaveChangedData(ui);
     d.SetPoint[0] = -100.0;
-    con.SetWindow(1, 1, 80, 25);
-    con.SetBackColour(0);
-    con.ClearWindow();
+    ClearWholeScreen(con, kBackground);
 
-    OpenTitledBox(con, d, 10, 5, 70, n + 13, 10, 2, 0,
-                  "There is one fewer set points than ventilation stages");
-    con.MoveCursor(5, 1);
-    con.WriteText("You chose " + std::to_string(n) + " fan stages; " + "there will be " +
-                  std::to_string(n - 1) + " set points");
+    OpenTitledBox(con, ui.shared,
+                  {.x1 = kBoxLeft, .y1 = kBoxTop, .x2 = kBoxRight, .y2 = n + kBoxRowsBelowStages},
+                  kBoxColours, "There is one fewer set points than ventilation stages");
+    WriteAt(con, 5, 1,
+            "You chose " + std::to_string(n) + " fan stages; " + "there will be " +
+                std::to_string(n - 1) + " set points");
 
     for (int i = 1; i <= n - 1; ++i) {
       for (;;) {
-        con.MoveCursor(20, i + 2);
-        con.WriteText("Set point # " + std::to_string(i) + ": ");
+        WriteAt(con, kEntryColumn, i + 2, "Set point # " + std::to_string(i) + ": ");
         ReadCheckedReal(con, ui.kb, d.SetPoint[i]);
         if (d.SetPoint[i] > d.SetPoint[i - 1]) break;
-        con.WriteChar(7);
-        con.MoveCursor(11, n + 3);
+        con.WriteChar(kBell);
         con.SetTextColour(kNoteColour);
-        con.WriteText("set point temperatures must increase");
+        WriteAt(con, 11, note_row, "set point temperatures must increase");
         con.SetTextColour(kBodyColour);
       }
-      con.MoveCursor(10, n + 3);
+      con.MoveCursor(10, note_row);
       con.ClearToLineEnd();
     }
 
-    con.MoveCursor(9, n + 3);
     con.SetTextColour(kNoteColour);
-    con.WriteText("Do you wish to alter the set points <y/n>? ");
-    if (!AskYesNo(con, d)) return;
+    WriteAt(con, 9, note_row, "Do you wish to alter the set points <y/n>? ");
+    if (!AskYesNo(con, ui.shared)) return;
   }
 }
 
@@ -87,7 +99,7 @@ void ChooseStagesAndSetPoints(Ui& ui) {
   for (bool too_few = false;; too_few = true) {
     ShowStageGuidance(ui);
     if (too_few) ShowTooFewStagesNotice(ui);
-    WaitForKey(ui.con, ui.d);
+    WaitForKey(ui.con, ui.shared);
     SelectFanStages(ui);
     AskSetPoints(ui);
     if (ui.d.StageCount >= 2) return;

@@ -4,6 +4,7 @@
 
 #include "calc/season_warnings.hpp"
 #include "console/drawing.hpp"
+#include "console/palette.hpp"
 #include "console/prompts.hpp"
 #include "text/number_format.hpp"
 
@@ -16,8 +17,29 @@ constexpr const char* kMenuEntries[kOwnLocation] = {
     "i. Syracuse NY  ", "j. Eugene OR    ", "k. Your Own Data",
 };
 
-constexpr int kMarkColour = 12;
-constexpr int kPromptColour = 15;
+// What each colour of the weather screens is for.
+constexpr int kBackground = kBlack;
+constexpr BoxColours kTitleColours{.frame = kLightGrey, .band = kLightGrey, .body = kBlack};
+constexpr BoxColours kMenuColours{.frame = kWhite, .band = kLightGrey, .body = kBlack};
+constexpr int kQuestionFrameColour = kLightGrey;
+constexpr int kMarkColour = kLightRed;  // the chosen city, and the bin table
+constexpr int kPromptColour = kWhite;   // the questions on row 23
+
+constexpr Rect kTitleBox{.x1 = 11, .y1 = 1, .x2 = 70, .y2 = 4};
+constexpr Rect kMenuBox{.x1 = 5, .y1 = 5, .x2 = 26, .y2 = 21};
+// The bin table beside the menu: its heading at (kTableColumn, kTableTop),
+// bin b on row kTableTop + b, the own hours typed in at kHoursColumn.
+constexpr Rect kTableArea{.x1 = 36, .y1 = 5, .x2 = 80, .y2 = 21};
+constexpr int kTableColumn = kTableArea.x1;
+constexpr int kTableTop = kTableArea.y1;
+constexpr int kHoursColumn = 65;
+// The running total of the own hours, on the free row under the table.
+constexpr int kTotalRow = kTableTop + kBins + 1;
+// The question frame across rows 22 to 24, and where each question stands.
+constexpr Rect kQuestionFrame{.x1 = 1, .y1 = 22, .x2 = 80, .y2 = 24};
+constexpr int kQuestionColumn = 3;
+constexpr int kQuestionRow = 23;
+
 constexpr const char* kHeading = "Temperature Range, C      Hrs. in Range";
 constexpr const char* kConfirmQuestion =
     "   Enter <y> to choose this city for your design, <n> for another city: ";
@@ -31,29 +53,39 @@ std::string RangeText(const DesignData& d, int b) {
   return FormatReal(d.BinRange[b].Low, 8, 1) + " to " + FormatReal(d.BinRange[b].High, 6, 1);
 }
 
-void WriteAt(Console& con, int x, int y, const std::string& text) {
-  con.MoveCursor(x, y);
-  con.WriteText(text);
+void WriteQuestion(Console& con, const std::string& text) {
+  WriteAt(con, kQuestionColumn, kQuestionRow, text);
 }
 
-bool Confirmed(const DesignData& d) { return UpCase(static_cast<unsigned char>(d.LastKey)) == 'Y'; }
+void WriteHeading(Console& con) { WriteAt(con, kTableColumn, kTableTop, kHeading); }
+
+void WriteBinRow(Console& con, int b, const std::string& text) {
+  WriteAt(con, kTableColumn, kTableTop + b, text);
+}
+
+// Marks menu entry c in the mark colour, which the table that follows keeps.
+void MarkEntry(Console& con, int c) {
+  con.SetTextColour(kMarkColour);
+  WriteAt(con, kMenuColumn, MenuRow(c), kMenuEntries[c - 1]);
+}
+
+bool Confirmed(const ConsoleShared& shared) {
+  return UpCase(static_cast<unsigned char>(shared.LastKey)) == 'Y';
+}
 
 // The running total of the hours typed, on the free row under the bin table,
 // with the total starting in the column where the hours are typed: a year
 // has 8760 hours, and a wrong total shows while the user types.
 void ShowHoursTotal(Console& con, double total) {
-  WriteAt(con, 36, 21, "  Total of the hours so far: " + HoursText(total));
+  WriteAt(con, kTableColumn, kTotalRow, "  Total of the hours so far: " + HoursText(total));
   con.ClearToLineEnd();
 }
 
 }  // namespace
 
 void ShowWeatherTitle(Ui& ui) {
-  Console& con = ui.con;
-  con.SetWindow(1, 1, 80, 25);
-  con.SetBackColour(0);
-  con.ClearWindow();
-  OpenTitledBox(con, ui.d, 11, 1, 70, 4, 7, 7, 0,
+  ClearWholeScreen(ui.con, kBackground);
+  OpenTitledBox(ui.con, ui.shared, kTitleBox, kTitleColours,
                 "   Now choose a location and its weather for your design  ");
 }
 
@@ -61,29 +93,29 @@ void ChooseLocation(Ui& ui) {
   Console& con = ui.con;
   DesignData& d = ui.d;
   for (;;) {
-    con.SetWindow(36, 5, 80, 21);
-    con.SetBackColour(0);
+    SetWindow(con, kTableArea);
+    con.SetBackColour(kBackground);
     con.ClearWindow();
 
-    OpenTitledBox(con, d, 5, 5, 26, 21, 15, 7, 0, "Cities are");
-    for (int c = 1; c <= kOwnLocation; ++c) WriteCentred(con, d, kMenuEntries[c - 1], c);
+    OpenTitledBox(con, ui.shared, kMenuBox, kMenuColours, "Cities are");
+    for (int c = 1; c <= kOwnLocation; ++c) WriteCentred(con, ui.shared, kMenuEntries[c - 1], c);
 
-    con.SetWindow(1, 1, 80, 25);
-    con.SetTextColour(7);
-    DrawDoubleFrame(con, 1, 22, 80, 24);
+    SetWindow(con, kWholeScreen);
+    con.SetTextColour(kQuestionFrameColour);
+    DrawDoubleFrame(con, kQuestionFrame);
     con.SetTextColour(kPromptColour);
-    WriteAt(con, 3, 23,
-            "Enter <a> to <j> to see a city`s temperature data; <k> to enter your own: ");
+    WriteQuestion(con,
+                  "Enter <a> to <j> to see a city`s temperature data; <k> to enter your own: ");
     con.SetTextColour(kMarkColour);
-    const char key = AskKeyChoice(con, d, {"ABCDEFGHIJK", AnswerPrep::kBlanks, 2, true});
+    const char key = AskKeyChoice(con, ui.shared, {"ABCDEFGHIJK", AnswerPrep::kBlanks, 2, true});
 
-    con.SetWindow(1, 1, 80, 25);
+    SetWindow(con, kWholeScreen);
     if (key == 'K') {
       EnterOwnData(ui);
     } else {
       ShowCityData(ui, key - 'A' + 1);
     }
-    if (Confirmed(d)) break;
+    if (Confirmed(ui.shared)) break;
   }
   for (int b = 1; b <= kBins; ++b) d.BinUpperBound[b] = d.BinRange[b].High;
 }
@@ -91,44 +123,41 @@ void ChooseLocation(Ui& ui) {
 void ShowCityData(Ui& ui, int c) {
   Console& con = ui.con;
   DesignData& d = ui.d;
-  con.SetTextColour(kMarkColour);
-  WriteAt(con, kMenuColumn, MenuRow(c), kMenuEntries[c - 1]);
+  MarkEntry(con, c);
   d.CityIndex = static_cast<std::int16_t>(c);
-  WriteAt(con, 36, 5, kHeading);
+  WriteHeading(con);
   for (int b = 1; b <= kBins; ++b) {
-    WriteAt(con, 36, 5 + b, RangeText(d, b) + FormatReal(d.BinHours[b][c], 16, 0));
+    WriteBinRow(con, b, RangeText(d, b) + FormatReal(d.BinHours[b][c], 16, 0));
   }
-  WriteAt(con, 3, 23, kConfirmQuestion);
-  AskYesNo(con, d);
+  WriteQuestion(con, kConfirmQuestion);
+  AskYesNo(con, ui.shared);
 }
 
 void EnterOwnData(Ui& ui) {
   Console& con = ui.con;
   DesignData& d = ui.d;
-  con.SetTextColour(kMarkColour);
-  WriteAt(con, kMenuColumn, MenuRow(kOwnLocation), kMenuEntries[kOwnLocation - 1]);
+  MarkEntry(con, kOwnLocation);
   d.CityIndex = kOwnLocation;
-  WriteAt(con, 36, 5, kHeading);
+  WriteHeading(con);
   for (int b = 1; b <= kBins; ++b) {
-    WriteAt(con, 36, 5 + b, RangeText(d, b) + FormatReal(d.BinHours[b][kOwnLocation], 15, 0));
+    WriteBinRow(con, b, RangeText(d, b) + FormatReal(d.BinHours[b][kOwnLocation], 15, 0));
   }
-  WriteAt(con, 3, 23, "   Enter <y> to use these data for your design, <n> to enter new data ");
-  if (!AskYesNo(con, d)) {
+  WriteQuestion(con, "   Enter <y> to use these data for your design, <n> to enter new data ");
+  if (!AskYesNo(con, ui.shared)) {
     // Set before any number is typed, so that hours half entered are still
     // offered for saving.
     d.TempDataChanged = true;
-    WriteAt(con, 3, 23,
-            " Enter the hours in each range at the location of the cursor, then <return>");
-    WriteAt(con, 36, 5, kHeading);
-    for (int b = 1; b <= kBins; ++b)
-      WriteAt(con, 36, 5 + b, RangeText(d, b) + std::string(20, ' '));
+    WriteQuestion(con,
+                  " Enter the hours in each range at the location of the cursor, then <return>");
+    WriteHeading(con);
+    for (int b = 1; b <= kBins; ++b) WriteBinRow(con, b, RangeText(d, b) + std::string(20, ' '));
     double total = 0.0;
     ShowHoursTotal(con, total);
     for (int b = 1; b <= kBins; ++b) {
       // A refused negative entry is not wiped: the hours are typed again over
       // it, from the same column.
       do {
-        con.MoveCursor(65, 5 + b);
+        con.MoveCursor(kHoursColumn, kTableTop + b);
         ReadCheckedReal(con, ui.kb, d.BinHours[b][kOwnLocation]);
       } while (d.BinHours[b][kOwnLocation] < 0.0);
       total = total + d.BinHours[b][kOwnLocation];
@@ -136,8 +165,8 @@ void EnterOwnData(Ui& ui) {
     }
   }
   con.SetTextColour(kPromptColour);
-  WriteAt(con, 3, 23, kConfirmQuestion);
-  AskYesNo(con, d);
+  WriteQuestion(con, kConfirmQuestion);
+  AskYesNo(con, ui.shared);
 }
 
 }  // namespace barnvent

@@ -12,7 +12,7 @@ TEST(DrawDoubleFrame, DrawsCornersAndEdgesAndLeavesTheInside) {
   s.SetWindow(1, 1, 80, 25);
   s.WriteText("    inside");
   s.SetTextColour(13);
-  DrawDoubleFrame(s, 2, 1, 8, 4);
+  DrawDoubleFrame(s, {.x1 = 2, .y1 = 1, .x2 = 8, .y2 = 4});
   EXPECT_TEXT(s, 2, 1, "╔═════╗", 13, 0);
   EXPECT_TEXT(s, 2, 2, "║", 13, 0);
   EXPECT_TEXT(s, 8, 3, "║", 13, 0);
@@ -25,7 +25,7 @@ TEST(DrawDoubleFrame, DrawsCornersAndEdgesAndLeavesTheInside) {
 TEST(DrawDoubleFrame, FrameAsWideAsItsWindowWrapsAfterTheRightCorner) {
   Screen s;
   s.SetWindow(37, 21, 80, 25);
-  DrawDoubleFrame(s, 1, 1, 44, 4);
+  DrawDoubleFrame(s, {.x1 = 1, .y1 = 1, .x2 = 44, .y2 = 4});
   EXPECT_TEXT(s, 37, 21, "╔");
   EXPECT_TEXT(s, 80, 21, "╗");
   EXPECT_TEXT(s, 80, 22, "║");
@@ -42,7 +42,8 @@ TEST(OpenTitledBox, BoxOfEightRows) {
   s.SetWindow(1, 1, 80, 25);
   s.WriteText(std::string(80 * 8, 'x'));
   const std::string title = "elevation in m!";  // 15 characters
-  OpenTitledBox(s, 2, 1, 19, 8, 11, 3, 1, title);
+  OpenTitledBox(s, {.x1 = 2, .y1 = 1, .x2 = 19, .y2 = 8}, {.frame = 11, .band = 3, .body = 1},
+                title);
   // The half blocks carry the band colour; the full blocks are written last,
   // on the body colour, which their foreground covers whole.
   EXPECT_TEXT(s, 3, 1, "▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀", 11, 3);
@@ -69,10 +70,12 @@ TEST(OpenTitledBox, BoxOfEightRows) {
 
 TEST(OpenTitledBox, RecordingFormKeepsTheBoxAndDrawsTheSame) {
   Screen plain;
-  OpenTitledBox(plain, 10, 5, 70, 15, 10, 2, 0, "Title");
+  OpenTitledBox(plain, {.x1 = 10, .y1 = 5, .x2 = 70, .y2 = 15}, {.frame = 10, .band = 2, .body = 0},
+                "Title");
   Screen recorded;
   ConsoleShared box;
-  OpenTitledBox(recorded, box, 10, 5, 70, 15, 10, 2, 0, "Title");
+  OpenTitledBox(recorded, box, {.x1 = 10, .y1 = 5, .x2 = 70, .y2 = 15},
+                {.frame = 10, .band = 2, .body = 0}, "Title");
   EXPECT_EQ(box.BoxX1, 10);
   EXPECT_EQ(box.BoxY1, 5);
   EXPECT_EQ(box.BoxX2, 70);
@@ -97,12 +100,14 @@ TEST(OpenTitledBox, TitleColumnFollowsItsLength) {
   for (const Case& c : kCases) {
     Screen s;
     const std::string title(static_cast<std::size_t>(c.length), 'T');
-    OpenTitledBox(s, 2, 1, 19, 8, 11, 3, 1, title);
+    OpenTitledBox(s, {.x1 = 2, .y1 = 1, .x2 = 19, .y2 = 8}, {.frame = 11, .band = 3, .body = 1},
+                  title);
     EXPECT_EQ(s.CellAt(c.screen_column, 2).ch, U'T') << "case " << c.name;
     EXPECT_NE(s.CellAt(c.screen_column - 1, 2).ch, U'T') << "case " << c.name;
   }
   Screen s;
-  OpenTitledBox(s, 2, 1, 19, 8, 11, 3, 1, std::string(17, 'T'));
+  OpenTitledBox(s, {.x1 = 2, .y1 = 1, .x2 = 19, .y2 = 8}, {.frame = 11, .band = 3, .body = 1},
+                std::string(17, 'T'));
   EXPECT_EQ(s.CellAt(19, 2).ch, U'T');  // the last letter replaces the right block
 }
 
@@ -110,7 +115,8 @@ TEST(OpenTitledBox, FourRowNotice) {
   Screen s;
   s.SetWindow(1, 22, 80, 25);
   s.ClearWindow();
-  OpenTitledBox(s, 15, 22, 65, 25, 5, 5, 0, "   You will have a chance to change your data    ");
+  OpenTitledBox(s, {.x1 = 15, .y1 = 22, .x2 = 65, .y2 = 25}, {.frame = 5, .band = 5, .body = 0},
+                "   You will have a chance to change your data    ");
   EXPECT_TEXT(s, 15, 22, "█", 5, 0);
   EXPECT_TEXT(s, 16, 22, "▀", 5, 5);
   EXPECT_TEXT(s, 65, 22, "█", 5, 0);
@@ -129,7 +135,8 @@ TEST(OpenTitledBox, FourRowNotice) {
 
 TEST(OpenTitledBox, FiveRowBoxHasNoInterior) {
   Screen s;
-  OpenTitledBox(s, 11, 1, 70, 5, 7, 7, 0, "title");
+  OpenTitledBox(s, {.x1 = 11, .y1 = 1, .x2 = 70, .y2 = 5}, {.frame = 7, .band = 7, .body = 0},
+                "title");
   EXPECT_TEXT(s, 12, 4, "▄", 7, 0);  // the bottom edge on the single body row
   EXPECT_EQ(s.WindowTop(), 2);
   EXPECT_EQ(s.WindowBottom(), 3);

@@ -76,12 +76,12 @@ TEST(AskYesNo, AcceptsEitherCaseKeepsTheKeyAndIgnoresOthers) {
     ui.console.WriteText("abcdefgh");
     ui.console.MoveCursor(2, 1);
     ui.terminal.Keys(c.keys);
-    EXPECT_EQ(AskYesNo(ui.console, ui.d), c.yes) << "case " << c.keys;
-    EXPECT_EQ(ui.d.LastKey, c.last_key) << "case " << c.keys;
+    EXPECT_EQ(AskYesNo(ui.console, ui.shared), c.yes) << "case " << c.keys;
+    EXPECT_EQ(ui.shared.LastKey, c.last_key) << "case " << c.keys;
     EXPECT_EQ(ui.console.TotalBells(), 0) << "case " << c.keys;
     EXPECT_TEXT(ui.console, 1, 1, "a     gh");  // five blanks at the answer position
     EXPECT_EQ(ui.console.CursorColumn(), 2);
-    EXPECT_EQ(ui.d.SavedCursorX, 2);
+    EXPECT_EQ(ui.shared.SavedCursorX, 2);
   }
 }
 
@@ -91,7 +91,7 @@ TEST(AskYesNo, LeavesANumberOfTheLineStreamInPlace) {
   double a = 0;
   double b = 0;
   ReadCheckedReal(ui.console, ui.keyboard, a);
-  AskYesNo(ui.console, ui.d);
+  AskYesNo(ui.console, ui.shared);
   ReadCheckedReal(ui.console, ui.keyboard, b);
   EXPECT_EQ(b, 34.0);
 }
@@ -102,8 +102,8 @@ TEST(AskKeyChoice, WrongKeysAndKeysWithoutACharacter) {
   // 'K' is scan code 75 (cursor left): it must not pass for the letter K.
   ui.terminal.Special(kScanLeft).Keys("zk");
   const KeyChoice choice{"ABCDEFGHIJK", AnswerPrep::kBlanks, 2, true};
-  EXPECT_EQ(AskKeyChoice(ui.console, ui.d, choice), 'K');
-  EXPECT_EQ(ui.d.LastKey, 'k');
+  EXPECT_EQ(AskKeyChoice(ui.console, ui.shared, choice), 'K');
+  EXPECT_EQ(ui.shared.LastKey, 'k');
   EXPECT_EQ(ui.console.TotalBells(), 2);
   EXPECT_EQ(ui.terminal.keys_left(), 0u);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,33 @@ TEST(DataFileNames, ActualNameMatchesTheFolderIgnoringCase) {
   }
 }
 
+TEST(DataFileNames, RegularFileIsTakenBeforeAFolderOfTheName) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> folders;
+    std::vector<std::string> files;
+    std::vector<std::string> links;  // each to the first file
+    std::string expected;
+  } const kCases[] = {
+      {"folder in capitals, file in small letters",
+       {"FAN_VER.DAT"},
+       {"fan_ver.dat"},
+       {},
+       "fan_ver.dat"},
+      {"folder of the exact name", {"Fan_VER.Dat"}, {"FAN_VER.DAT"}, {}, "FAN_VER.DAT"},
+      {"link to a file counts as a file", {"FAN_VER.DAT"}, {"x"}, {"fan_ver.dat"}, "fan_ver.dat"},
+      {"only a folder", {"FAN_VER.DAT"}, {}, {}, "FAN_VER.DAT"},
+  };
+  for (const Case& c : kCases) {
+    TempDir dir;
+    for (const std::string& folder : c.folders) std::filesystem::create_directory(dir / folder);
+    for (const std::string& file : c.files) dir.Write(file, "1\r\n");
+    for (const std::string& link : c.links) std::filesystem::create_symlink(c.files[0], dir / link);
+    FaultyFileSystem fs(dir.path());
+    EXPECT_EQ(ActualFileName(fs, "Fan_VER.Dat"), c.expected) << "case " << c.name;
+  }
+}
+
 TEST(DataFileNames, FileInCapitalsIsReadAndWrittenBackUnderItsOwnName) {
   TempDir dir;
   dir.Write("FAN_VER.DAT", "1 2 3 4 5 6\r\n");
@@ -101,6 +129,8 @@ TEST(DataFileNames, BinFilesInOtherCasesAreReadAndTheOwnFileWrittenBack) {
             "    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15\r\n");
 }
 
+// The loaders match each name to the folder's letter case; an output name
+// that named another file than the input stays as it was.
 TEST(DataFileNames, ResolvingLeavesAnOutputNameThatNamedAnotherFile) {
   TempDir dir;
   dir.Write("fan_ver.dat", "");
@@ -110,7 +140,8 @@ TEST(DataFileNames, ResolvingLeavesAnOutputNameThatNamedAnotherFile) {
   DesignData d;
   SetStartFileNames(d);
   d.FanOutFileName = "Fan_NEW.Dat";
-  ResolveDataFileNames(d, fs);
+  LoadFanData(d, fs);
+  LoadBinTemperatures(d, fs);
   EXPECT_EQ(d.FanInFileName, "fan_ver.dat");
   EXPECT_EQ(d.FanOutFileName, "Fan_NEW.Dat");
   EXPECT_EQ(d.BinTempFileName, "bin_temp.dat");

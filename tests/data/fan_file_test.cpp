@@ -88,7 +88,8 @@ const LoadFailureCase kLoadFailureCases[] = {
      Call::kNone, 0, kInvalidNumber, "Fan_VER.Dat line 3"},
     {"open refused", "1 2 3 4 5 6\r\n", false, Call::kOpen, EACCES, EACCES, "Fan_VER.Dat"},
     {"read fails", "1 2 3 4 5 6\r\n", false, Call::kRead, EIO, EIO, "Fan_VER.Dat"},
-    {"a folder in place of the file", std::nullopt, true, Call::kNone, 0, EISDIR, "Fan_VER.Dat"},
+    {"a folder in place of the file", std::nullopt, true, Call::kNone, 0, EISDIR,
+     "Fan_VER.Dat (a folder, not a regular file)"},
 };
 
 TEST_F(FanFileTest, LoadFailureEndsWithItsNumberAndPlace) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,21 @@ namespace barnvent {
 namespace {
 
 // Reads `count` records of `size` numbers the way the loaders do: the numbers
-// wherever the line ends fall, then the rest of the line skipped.
-std::vector<double> ReadRecords(const std::string& bytes, int size, int count) {
-  TokenReader in(bytes, "Fan_VER.Dat");
+// wherever the line ends fall, then the rest of the line skipped. With a
+// `piece` size the reader starts with nothing and gets the file that many
+// bytes at a time, so that tokens and CR LF pairs are cut between refills.
+std::vector<double> ReadRecords(const std::string& bytes, int size, int count,
+                                std::size_t piece = 0) {
+  std::size_t given = 0;
+  const auto refill = [&](std::string& more) {
+    if (given == bytes.size()) return false;
+    const std::size_t length = std::min(piece, bytes.size() - given);
+    more.append(bytes, given, length);
+    given += length;
+    return true;
+  };
+  TokenReader in(piece == 0 ? bytes : std::string(), "Fan_VER.Dat",
+                 piece == 0 ? TokenReader::Refill() : TokenReader::Refill(refill));
   std::vector<double> values;
   for (int r = 0; r < count; ++r) {
     for (int i = 0; i < size; ++i) values.push_back(in.ReadNumber());
@@ -68,10 +82,32 @@ const ReadCase kReadCases[] = {
      {1, -2.5, 2500, 0.01, 0, 7}},
 };
 
+// The whole file at once, then in pieces of 1, 2 and 3 bytes.
+constexpr std::size_t kPieces[] = {0, 1, 2, 3};
+
 TEST(TokenReader, RecordsFollowTheReadingRules) {
   for (const ReadCase& c : kReadCases) {
-    EXPECT_EQ(ReadRecords(c.bytes, c.size, c.count), c.expected) << "case " << c.name;
+    for (const std::size_t piece : kPieces) {
+      EXPECT_EQ(ReadRecords(c.bytes, c.size, c.count, piece), c.expected)
+          << "case " << c.name << ", pieces of " << piece;
+    }
   }
+}
+
+TEST(TokenReader, RefillStopsOnceTheRecordsAreRead) {
+  const std::string record = "1 2 3 4 5 6\r\n";
+  std::size_t asked = 0;
+  TokenReader in(std::string(), "Fan_VER.Dat", [&](std::string& more) {
+    ++asked;
+    more += record;
+    return true;  // a file without end
+  });
+  for (int r = 0; r < 3; ++r) {
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(in.ReadNumber(), i) << "record " << r;
+    in.SkipToNextLine();
+  }
+  EXPECT_EQ(asked, 3u);
+  EXPECT_EQ(in.line(), 4);
 }
 
 struct InvalidCase {
@@ -99,14 +135,17 @@ const InvalidCase kInvalidCases[] = {
 
 TEST(TokenReader, InvalidTokenEndsWithError106AndItsLine) {
   for (const InvalidCase& c : kInvalidCases) {
-    try {
-      ReadRecords(c.bytes, c.size, c.count);
-      ADD_FAILURE() << "case " << c.name << ": no error";
-    } catch (const RuntimeError& e) {
-      const std::string place = "Fan_VER.Dat line " + std::to_string(c.line);
-      EXPECT_EQ(e.code(), kInvalidNumber) << "case " << c.name;
-      EXPECT_EQ(e.place(), place) << "case " << c.name;
-      EXPECT_EQ(std::string(e.what()), "Runtime error 106 at " + place + ".") << "case " << c.name;
+    for (const std::size_t piece : kPieces) {
+      try {
+        ReadRecords(c.bytes, c.size, c.count, piece);
+        ADD_FAILURE() << "case " << c.name << ", pieces of " << piece << ": no error";
+      } catch (const RuntimeError& e) {
+        const std::string place = "Fan_VER.Dat line " + std::to_string(c.line);
+        EXPECT_EQ(e.code(), kInvalidNumber) << "case " << c.name << ", pieces of " << piece;
+        EXPECT_EQ(e.place(), place) << "case " << c.name << ", pieces of " << piece;
+        EXPECT_EQ(std::string(e.what()), "Runtime error 106 at " + place + ".")
+            << "case " << c.name << ", pieces of " << piece;
+      }
     }
   }
 }

@@ -18,7 +18,6 @@
 #include "console/keyboard.hpp"
 #include "console/prompts.hpp"
 #include "console/terminal/terminal_run.hpp"
-#include "data/design_data.hpp"
 
 namespace barnvent {
 namespace {
@@ -26,7 +25,7 @@ namespace {
 // Palette layout: text colour fg on background bg is the letter 'a' + fg at
 // column 2 + fg, row 2 + bg.
 void ShowPalette(Console& con) {
-  DesignData d;
+  ConsoleShared shared;
   con.SetWindow(1, 1, 80, 25);
   con.SetBackColour(0);
   con.ClearWindow();
@@ -41,14 +40,11 @@ void ShowPalette(Console& con) {
 
   con.SetTextColour(14);
   con.SetBackColour(1);
-  DrawDoubleFrame(con, 20, 2, 40, 6);
+  DrawDoubleFrame(con, {.x1 = 20, .y1 = 2, .x2 = 40, .y2 = 6});
 
-  d.BoxX1 = 45;
-  d.BoxY1 = 2;
-  d.BoxX2 = 70;
-  d.BoxY2 = 12;
-  OpenTitledBox(con, d.BoxX1, d.BoxY1, d.BoxX2, d.BoxY2, 11, 3, 1, "Demo box");
-  WriteCentred(con, d, "centred", 2);
+  OpenTitledBox(con, shared, {.x1 = 45, .y1 = 2, .x2 = 70, .y2 = 12},
+                {.frame = 11, .band = 3, .body = 1}, "Demo box");
+  WriteCentred(con, shared, "centred", 2);
 
   con.SetWindow(1, 25, 80, 25);
   con.SetBackColour(4);
@@ -65,12 +61,12 @@ void ShowPalette(Console& con) {
 }
 
 void AskNumber(Console& con) {
-  DesignData d;
   Keyboard keyboard(con);
   con.SetWindow(1, 1, 80, 25);
   con.SetBackColour(0);
   con.ClearWindow();
-  OpenTitledBox(con, 10, 3, 70, 12, 14, 2, 0, "A number");
+  OpenTitledBox(con, {.x1 = 10, .y1 = 3, .x2 = 70, .y2 = 12}, {.frame = 14, .band = 2, .body = 0},
+                "A number");
   con.MoveCursor(2, 2);
   con.WriteText("Enter a number: ");
   double value = 0.0;

@@ -25,7 +25,7 @@ TEST(ChangeMenu, FirstQuestionStandsOverTheResults) {
   TestUi t;
   t.d = testing::SixStages();
   ShowResults(t.console, t.d);
-  Ui u{t.d, t.console, t.keyboard};
+  Ui& u = t.ui;
   t.terminal.Keys("x?");
   EXPECT_THROW(ChangeMenu(u), ScriptExhausted);
   const Screen& s = t.console;
@@ -44,7 +44,7 @@ TEST(ChangeMenu, GroupQuestionCoversTheFirst) {
   TestUi t;
   t.d = testing::SixStages();
   ShowResults(t.console, t.d);
-  Ui u{t.d, t.console, t.keyboard};
+  Ui& u = t.ui;
   t.terminal.Keys("Cx");
   EXPECT_THROW(ChangeMenu(u), ScriptExhausted);
   const Screen& s = t.console;
@@ -53,7 +53,7 @@ TEST(ChangeMenu, GroupQuestionCoversTheFirst) {
   EXPECT_TEXT(s, 38, 23, " data, <f>an selection or <s>etpoints? ", 4, 0);
   EXPECT_EQ(s.ScreenCursorX(), 77);
   EXPECT_EQ(s.TotalBells(), 0);
-  EXPECT_EQ(t.d.LastKey, 'x');
+  EXPECT_EQ(t.shared.LastKey, 'x');
 }
 
 TEST(ChangeMenu, QuitRunsTheSaveDialoguesAndReturns) {
@@ -72,7 +72,7 @@ TEST(ChangeMenu, QuitRunsTheSaveDialoguesAndReturns) {
     t.d.TempDataChanged = c.temp_changed;
     ShowResults(t.console, t.d);
     t.terminal.Keys(c.keys);
-    Ui u{t.d, t.console, t.keyboard};
+    Ui& u = t.ui;
     ChangeMenu(u);
     EXPECT_EQ(t.terminal.keys_left(), 0u) << "case " << c.name;
     for (int row = 1; row <= 25; ++row) {
@@ -153,7 +153,7 @@ TEST_F(ChangeGroupTest, EachGroupChangesOnlyItsOwnValues) {
     ShowResults(t.console, t.d);
     c.script(t.terminal);
     t.terminal.Keys("q");
-    Ui u{t.d, t.console, t.keyboard};
+    Ui& u = t.ui;
     ChangeMenu(u);
     const Groups g = Changed(before, t.d);
     EXPECT_EQ(g.building, c.changed.building) << "case " << c.name;
@@ -172,7 +172,7 @@ TEST_F(ChangeGroupTest, ResultsAreShownAgainAfterTheChange) {
   Build(t.d);
   ShowResults(t.console, t.d);
   t.terminal.Keys("cs").Line("11").Line("16").Keys("n");
-  Ui u{t.d, t.console, t.keyboard};
+  Ui& u = t.ui;
   EXPECT_THROW(ChangeMenu(u), ScriptExhausted);
   // Three stages: box 1 from column 25, set points on rows 7 and 8; the menu
   // asks its first question again over the new results.
@@ -189,7 +189,7 @@ TEST_F(ChangeGroupTest, FiftyPassesInARowWorkLikeTheFirst) {
     t.terminal.Keys(pass % 2 == 0 ? "CS" : "cs");
     t.terminal.Line(std::to_string(pass)).Line(std::to_string(pass + 20)).Keys("n");
   }
-  Ui u{t.d, t.console, t.keyboard};
+  Ui& u = t.ui;
   EXPECT_THROW(ChangeMenu(u), ScriptExhausted);
   EXPECT_EQ(t.terminal.keys_left(), 0u);
   EXPECT_EQ(t.d.SetPoint[1], 50.0);

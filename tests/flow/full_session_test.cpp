@@ -161,13 +161,11 @@ const std::function<void(ScriptedTerminal&)> kSteps[] = {
 
 class FullSessionTest : public ::testing::Test {
  protected:
-  FullSessionTest() : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir_.path());
+  FullSessionTest() {
     for (const char* name : {"Bin_Temp.Dat", "OthrTemp.Dat", "Fan_VER.Dat"}) {
       dir_.Write(name, Shipped(name));
     }
   }
-  ~FullSessionTest() override { std::filesystem::current_path(previous_); }
 
   static std::string Shipped(const std::string& name) {
     return testing::ReadFile(std::filesystem::path(BARNVENT_SOURCE_DIR) / "data" / name);
@@ -177,19 +175,18 @@ class FullSessionTest : public ::testing::Test {
   // than all, until it waits at the change menu for a key the script does not
   // hold.
   std::unique_ptr<TestUi> Run(int steps) {
-    auto t = std::make_unique<TestUi>();
+    auto t = std::make_unique<TestUi>(folder_);
     for (int i = 0; i < steps; ++i) kSteps[i](t->terminal);
-    Ui ui{t->d, t->console, t->keyboard};
     if (steps < static_cast<int>(std::size(kSteps))) {
-      EXPECT_THROW(RunBarnvent(ui), ScriptExhausted) << "after step " << steps;
+      EXPECT_THROW(RunBarnvent(t->ui), ScriptExhausted) << "after step " << steps;
     } else {
-      RunBarnvent(ui);
+      RunBarnvent(t->ui);
     }
     return t;
   }
 
   TempDir dir_;
-  std::filesystem::path previous_;
+  PosixFileSystem folder_{dir_.path()};
 };
 
 // `text` right-justified in a field of `width` that ends at column `end`.

@@ -82,7 +82,7 @@ void ExpectLines(const Screen& s, std::span<const Line> lines, const char* scree
 // The screen as shown while the introduction waits for the key after `keys`.
 Screen ShownAfter(const char* keys) {
   TestUi t;
-  Ui ui{t.d, t.console, t.keyboard};
+  Ui& ui = t.ui;
   t.terminal.Keys(keys);
   EXPECT_THROW(ShowIntroduction(ui), ScriptExhausted) << "case '" << keys << "'";
   return t.terminal.shown();
@@ -169,22 +169,22 @@ TEST(ShowIntroduction, EveryCellAndTheCursorAtEachWait) {
 
 TEST(ShowIntroduction, ReturnsAfterTheThirdKeyWithTheThirdScreenShown) {
   TestUi t;
-  Ui ui{t.d, t.console, t.keyboard};
+  Ui& ui = t.ui;
   t.terminal.Keys("x");
   t.terminal.Special(59);  // a function key counts as one key
   t.terminal.Keys("Q");
   ShowIntroduction(ui);
   EXPECT_EQ(t.terminal.keys_left(), 0u);
-  EXPECT_EQ(t.d.LastKey, 'Q');
+  EXPECT_EQ(t.shared.LastKey, 'Q');
   EXPECT_TRUE(MatchesGolden(t.console, "intro_how_to_answer.txt"));
-  EXPECT_EQ(t.d.BoxX1, 3);
-  EXPECT_EQ(t.d.BoxX2, 58);
+  EXPECT_EQ(t.shared.BoxX1, 3);
+  EXPECT_EQ(t.shared.BoxX2, 58);
 }
 
 TEST(ShowIntroduction, InterruptKeyEndsItAtEachScreen) {
   for (int at = 0; at < 3; ++at) {
     TestUi t;
-    Ui ui{t.d, t.console, t.keyboard};
+    Ui& ui = t.ui;
     t.terminal.Keys(std::string(static_cast<std::size_t>(at), 'k'));
     t.terminal.Interrupt();
     t.terminal.Keys("k");

@@ -147,14 +147,14 @@ TEST(LongUse, TwoHundredPassesThroughEveryGroupGiveTheFirstReportWithoutGrowingM
   for (const char* name : {"Bin_Temp.Dat", "OthrTemp.Dat", "Fan_VER.Dat"}) {
     dir.Write(name, testing::ReadFile(std::filesystem::path(BARNVENT_SOURCE_DIR) / "data" / name));
   }
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
+  PosixFileSystem folder(dir.path());
 
   MenuWatchingTerminal keys;
   Console console(keys);
   Keyboard keyboard(console);
   DesignData d;
-  Ui ui{d, console, keyboard};
+  ConsoleShared shared;
+  Ui ui{d, console, shared, keyboard, folder};
 
   // The first pass, with the same inputs as every change pass.
   keys.Keys("123");
@@ -212,7 +212,6 @@ TEST(LongUse, TwoHundredPassesThroughEveryGroupGiveTheFirstReportWithoutGrowingM
   };
 
   RunBarnvent(ui);
-  std::filesystem::current_path(previous);
 
   EXPECT_EQ(keys.keys_left(), 0u);
   EXPECT_EQ(reports, 1 + kPasses * kGroups);

@@ -22,30 +22,25 @@ using testing::TestUi;
 
 constexpr const char* kDataFiles[] = {"Bin_Temp.Dat", "OthrTemp.Dat", "Fan_VER.Dat"};
 
-// A run in a fresh folder that holds the chosen data files; the program
-// finds them in its current folder.
+// A run over a fresh folder that holds the chosen data files, handed to the
+// program as its data folder.
 class RunBarnventTest : public ::testing::Test {
  protected:
-  RunBarnventTest() : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir_.path());
-  }
-  ~RunBarnventTest() override { std::filesystem::current_path(previous_); }
-
   void CopyShipped(const std::string& name) {
     dir_.Write(name, testing::ReadFile(std::filesystem::path(BARNVENT_SOURCE_DIR) / "data" / name));
   }
 
   TempDir dir_;
-  std::filesystem::path previous_;
-  TestUi t_;
-  Ui ui_{t_.d, t_.console, t_.keyboard};
+  PosixFileSystem folder_{dir_.path()};
+  TestUi t_{folder_};
+  Ui& ui_ = t_.ui;
 };
 
 TEST_F(RunBarnventTest, InterruptKeyAtAnyIntroductionScreenEndsBeforeAnyFileIsRead) {
   // No data files: had a loader run, the run would end with a file error.
   for (int at = 0; at < 3; ++at) {
-    TestUi t;
-    Ui ui{t.d, t.console, t.keyboard};
+    TestUi t(folder_);
+    Ui& ui = t.ui;
     t.terminal.Keys(std::string(static_cast<std::size_t>(at), ' '));
     t.terminal.Interrupt();
     EXPECT_THROW(RunBarnvent(ui), Interrupted) << "case " << at;
@@ -109,8 +104,8 @@ TEST_F(RunBarnventTest, FileFailuresEndTheRunAfterTheIntroduction) {
       text.insert(line2, "1,5 ");
       dir_.Write(c.bad_file, text);
     }
-    TestUi t;
-    Ui ui{t.d, t.console, t.keyboard};
+    TestUi t(folder_);
+    Ui& ui = t.ui;
     t.terminal.Keys("abc");
     try {
       RunBarnvent(ui);

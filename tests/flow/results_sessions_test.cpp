@@ -34,29 +34,26 @@ using Script = std::function<void(ScriptedTerminal&)>;
 
 class ResultsSessionTest : public ::testing::Test {
  protected:
-  ResultsSessionTest() : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir_.path());
+  ResultsSessionTest() {
     for (const char* name : {"Bin_Temp.Dat", "OthrTemp.Dat", "Fan_VER.Dat"}) {
       dir_.Write(name,
                  testing::ReadFile(std::filesystem::path(BARNVENT_SOURCE_DIR) / "data" / name));
     }
   }
-  ~ResultsSessionTest() override { std::filesystem::current_path(previous_); }
 
   // Runs the program on `steps` until it waits at the change menu for a key
   // the script does not hold.
-  static std::unique_ptr<TestUi> Run(const std::vector<Script>& steps) {
-    auto t = std::make_unique<TestUi>();
+  std::unique_ptr<TestUi> Run(const std::vector<Script>& steps) {
+    auto t = std::make_unique<TestUi>(folder_);
     for (const Script& step : steps) step(t->terminal);
-    Ui ui{t->d, t->console, t->keyboard};
-    EXPECT_THROW(RunBarnvent(ui), ScriptExhausted);
+    EXPECT_THROW(RunBarnvent(t->ui), ScriptExhausted);
     EXPECT_EQ(t->terminal.keys_left(), 0u);
     EXPECT_TEXT(t->terminal.shown(), 38, 23, "        Changes <c> or Quit <q>? ", 4, 0);
     return t;
   }
 
   TempDir dir_;
-  std::filesystem::path previous_;
+  PosixFileSystem folder_{dir_.path()};
 };
 
 // The introduction, the building at 100 m (UA 200, FP 20, $0.08, herd heat
@@ -170,6 +167,79 @@ TEST_F(ResultsSessionTest, OverfullYearIsWarnedOfOnTheResultsScreen) {
   const std::string line = "Bin hours add up to 15000, not 8760 (+1 more)";
   EXPECT_TEXT(s, 80 - static_cast<int>(line.size()), 25, line, 13, 0);
   EXPECT_TRUE(testing::BlankAt(s, 1, 25, 80 - static_cast<int>(line.size()) - 1));
+}
+
+// The mark a field shows in place of a figure too wide for it: the field's
+// text without its blanks.
+std::string MarkIn(const Screen& s, int col, int row, int width) {
+  std::string text = s.TextAt(col, row, width);
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
+// Whether some row shows `text` whole.
+bool ShownSomewhere(const Screen& s, const std::string& text) {
+  for (int row = 1; row <= 25; ++row) {
+    if (s.RowText(row).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// With a herd heat of -1e25 W the balance temperatures have 21 and 22 digits
+// before the point: too wide for box 1 and box 3. Each field shows a mark,
+// and the same mark stands on a free row below with the whole figure; every
+// other figure keeps its place and the screen does not scroll.
+TEST_F(ResultsSessionTest, AbsurdHerdHeatShowsEveryFigureWhole) {
+  const std::unique_ptr<TestUi> t =
+      Run({Start("-1e25"), Stages({"b2", "n", "g1", "n", "h2", "n", "n", "n", "n"}, {"10", "15"}),
+           kSouthBend});
+  const Screen& s = t->terminal.shown();
+  struct Place {
+    int col, row, width;
+  };
+  struct Case {
+    const char* name;
+    const char* figure;         // tools/season_reference.py absurd_herd_heat
+    std::vector<Place> places;  // box 1 first, then the bounds in box 3
+  } const kCases[] = {
+      {"T(1,1)", "3726382787620148609024.00", {{37, 7, 8}, {14, 14, 7}, {1, 15, 9}}},
+      {"T(1,2)", "651767690473549725696.00", {{45, 7, 8}, {14, 15, 7}, {1, 16, 9}}},
+      {"T(2,2)", "651767690473549725696.00", {{45, 8, 8}, {14, 16, 7}, {1, 17, 9}}},
+      {"T(2,3)", "234536606579394641920.00", {{53, 8, 8}, {14, 17, 7}, {1, 18, 9}}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string mark = MarkIn(s, c.places[0].col, c.places[0].row, c.places[0].width);
+    ASSERT_EQ(mark.substr(0, 1), "*") << testing::DumpText(s);
+    for (const Place& p : c.places) {
+      // Column 1 of box 3 is its frame.
+      const int col = p.col == 1 ? 2 : p.col;
+      EXPECT_EQ(MarkIn(s, col, p.row, p.width - (col - p.col)), mark) << "row " << p.row;
+    }
+    EXPECT_TRUE(ShownSomewhere(s, mark + " " + c.figure)) << testing::DumpText(s);
+  }
+  // Every other figure in its place, as for any design.
+  const char* flows[] = {"2.02", "12.40", "34.78"};
+  const char* vers[] = {"4.950", "8.225", "9.134"};
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_TRUE(FieldEndingAt(s, 77, 6 + i, flows[i - 1], 8, 15)) << "Q " << i;
+    EXPECT_TRUE(FieldEndingAt(s, 77, 13 + i, vers[i - 1], 8, 7)) << "V " << i;
+  }
+  const char* probabilities[] = {"1.000000", "0.000000", "0.000000", "0.000000", "0.000000"};
+  for (int r = 1; r <= 5; ++r) {
+    EXPECT_TRUE(FieldEndingAt(s, 31, 13 + r, probabilities[r - 1], 8, 3)) << "P " << r;
+  }
+  EXPECT_TRUE(FieldEndingAt(s, 31, 7, "10.0", 6, 11));
+  EXPECT_TRUE(FieldEndingAt(s, 31, 8, "15.0", 6, 11));
+  EXPECT_TRUE(FieldEndingAt(s, 59, 12, "2.02", 8, 15));
+  EXPECT_TRUE(FieldEndingAt(s, 59, 14, "0.0581", 7, 15));
+  EXPECT_TRUE(FieldEndingAt(s, 59, 17, "285.98", 8, 15));
+  EXPECT_TRUE(FieldEndingAt(s, 59, 19, "4.95", 7, 15));
+  // Nothing scrolled: the frames stand where three stages put them.
+  EXPECT_EQ(s.CellAt(25, 4).ch, kFrameTopLeft);
+  EXPECT_EQ(s.CellAt(1, 10).ch, kFrameTopLeft);
+  EXPECT_EQ(s.CellAt(35, 19).ch, kFrameBottomRight);
+  EXPECT_EQ(s.CellAt(80, 24).ch, kFrameBottomRight);
 }
 
 // The first design of the README, and the designs above, are sound: their

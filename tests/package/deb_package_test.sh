@@ -47,7 +47,8 @@ dpkg -x "$deb" "$scratch/root" || fail "dpkg -x failed"
 usr=$scratch/root/usr
 for f in bin/barnvent share/man/man1/barnvent.1.gz share/doc/barnvent/README.md \
          share/doc/barnvent/copyright share/doc/barnvent/changelog.gz \
-         share/barnvent/Fan_VER.Dat share/barnvent/Bin_Temp.Dat share/barnvent/OthrTemp.Dat; do
+         share/barnvent/Fan_VER.Dat share/barnvent/Bin_Temp.Dat share/barnvent/OthrTemp.Dat \
+         share/barnvent/Stations.tsv; do
   [ -f "$usr/$f" ] || fail "the package has no /usr/$f"
 done
 [ -x "$usr/bin/barnvent" ] || fail "/usr/bin/barnvent is not executable"

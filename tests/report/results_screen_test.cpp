@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -152,19 +153,90 @@ TEST(ResultsScreen, FigureWithoutValueShowsNotAvailable) {
   EXPECT_TEXT(s, 39, 19, "Average VER:      n/a", 15, 0);
 }
 
-TEST(ResultsScreen, WideFigureWidensItsFieldWithoutScrolling) {
+// A figure wider than its field widens it to the right as long as it still
+// shows whole; one that would be cut (under a frame, at the last column, or
+// under the figure written after it) shows a mark, and the mark stands with
+// the whole figure on the first free row below, outside the boxes.
+TEST(ResultsScreen, WideFigureShowsWholeInItsPlaceOrBelowIt) {
+  struct Case {
+    const char* name;
+    std::function<void(DesignData&)> change;
+    int col, row;       // where the figure or its mark stands
+    const char* shown;  // what stands there
+    int fg;
+    int entry_col, entry_row;  // the entry below, 0 for none
+    const char* entry;
+  } const kCases[] = {
+      // 9 columns from column 52 end at 60, left of the frame.
+      {"a six-digit cost widens its field", [](DesignData& d) { d.YearlyCost = 123456.0; }, 52, 17,
+       "123456.00", 15, 0, 0, ""},
+      // 10 columns would end under the frame at column 61. The free row
+      // below row 17 is row 18, left of box 5.
+      {"a seven-digit cost is marked", [](DesignData& d) { d.YearlyCost = 1234567.0; }, 52, 17,
+       "      *1", 15, 1, 18, "*1 1234567.00"},
+      // 11 columns from column 24 end at 34, left of the frame at 35.
+      {"a probability ending before the frame",
+       [](DesignData& d) { d.RangeProbability[2] = 1234.5; }, 24, 15, "1234.500000", 3, 0, 0, ""},
+      // Row 17 is free right of box 5, below box 4.
+      {"a probability reaching the frame", [](DesignData& d) { d.RangeProbability[2] = 12345.5; },
+       24, 15, "      *1", 3, 63, 17, "*1 12345.500000"},
+      // Eight columns still fit the nine-column field of range 2's lower
+      // bound, whose first column is the frame.
+      {"an eight-column bound fits", [](DesignData& d) { d.BalanceTemp[1][1] = 12345.0; }, 2, 15,
+       "12345.00 to   12.50 : ", 7, 0, 0, ""},
+      // Nine columns lose their first to the frame: marked in both boxes.
+      // Box 1 has room for it, but behind it the next figure would run
+      // into box 1's frame; with the mark in its place that one fits again.
+      {"a nine-column bound is marked", [](DesignData& d) { d.BalanceTemp[1][1] = 123456.0; }, 2,
+       15, "      *1 to   12.50 : ", 7, 1, 9, "*1 123456.00"},
+      // A stage air flow of 1e12 would run into column 80 of box 2.
+      // Stage 2's air flow stands on row 9. Row 17 right of box 5 is one
+      // column short for its entry.
+      {"a stage air flow", [](DesignData& d) { d.StageFlow[2][2] = 1e12; }, 70, 9, "      *1", 15,
+       1, 18, "*1 1000000000000.00"},
+  };
+  for (const Case& c : kCases) {
+    DesignData d = TwoStages();
+    c.change(d);
+    Screen s;
+    ShowResults(s, d);
+    EXPECT_TEXT(s, c.col, c.row, c.shown, c.fg, 0) << "case " << c.name << "\n"
+                                                   << testing::DumpText(s);
+    if (c.entry_row != 0) {
+      const std::string entry = c.entry;
+      EXPECT_TEXT(s, c.entry_col, c.entry_row, entry, c.fg, 0) << "case " << c.name << "\n"
+                                                               << testing::DumpText(s);
+      EXPECT_EQ(s.CellAt(c.entry_col + static_cast<int>(entry.size()), c.entry_row).ch, U' ')
+          << "case " << c.name;
+    }
+    // The boxes stay where two stages put them.
+    EXPECT_EQ(s.CellAt(33, 5).ch, kFrameTopLeft) << "case " << c.name;
+    EXPECT_EQ(s.CellAt(1, 17).ch, kFrameBottomLeft) << "case " << c.name;
+    EXPECT_EQ(s.CellAt(61, 20).ch, kFrameBottomRight) << "case " << c.name;
+    EXPECT_EQ(s.TextColour(), 5) << "case " << c.name;
+  }
+}
+
+// With six stages nothing is free below the ranges but the last row right of
+// box 3: a short entry goes there; one too long for it is left out rather
+// than cut, and nothing scrolls.
+TEST(ResultsScreen, SixStagesKeepTheirBoxesWithWideFigures) {
   DesignData d = SixStages();
   d.BalanceTemp[5][6] = 1e70;  // the last range line, on row 24
   d.YearlyCost = 1234567.0;
   Screen s;
   ShowResults(s, d);
-  EXPECT_TEXT(s, 39, 17, " ventilate: $1234567.0");  // the frame at 61 covers the rest
-  // The lower bound's first digit lies under the frame; the line is cut at
-  // column 79 so that it neither wraps nor scrolls.
-  EXPECT_TEXT(s, 1, 24, "║0000000000");
-  EXPECT_TEXT(s, 35, 24, "║");
-  EXPECT_TEXT(s, 72, 24, ".00 to m");
-  EXPECT_EQ(s.CellAt(80, 24).ch, U' ');
+  // Marks are numbered in the order the boxes write the figures: T(5, 6) in
+  // box 1 (row 8, its field ending at column 60) comes first. It stands too
+  // as the upper bound of range 10 and the lower one of range 11.
+  EXPECT_TEXT(s, 53, 8, "      *1", 7, 0);
+  EXPECT_TEXT(s, 10, 23, " to      *1 : ", 7, 0);
+  EXPECT_TEXT(s, 2, 24, "      *1 to maximum : ", 7, 0);
+  EXPECT_TEXT(s, 39, 17, " ventilate: $      *2", 15, 0);
+  EXPECT_TEXT(s, 37, 25, "*2 1234567.00", 15, 0);
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(s.RowText(row).find("*1 1"), std::string::npos) << "row " << row;
+  }
   EXPECT_EQ(s.CellAt(1, 1).ch, kFrameTopLeft);
   EXPECT_EQ(s.CellAt(1, 25).ch, kFrameBottomLeft);
   EXPECT_EQ(s.CellAt(80, 25).ch, U' ');

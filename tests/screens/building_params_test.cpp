@@ -23,7 +23,7 @@ constexpr char kNoticeTitle[] = "   You will have a chance to change your data  
 
 struct Fixture {
   TestUi t;
-  Ui ui{t.d, t.console, t.keyboard};
+  Ui& ui = t.ui;
 };
 
 void TypeLines(TestUi& t, const std::vector<std::string>& lines) {
@@ -91,7 +91,7 @@ const std::vector<Area> kEntryColours = {
 
 void EnterTheSevenValues(Fixture& f) {
   TypeLines(f.t, {"250", "1200", "35.5", "0.08", "1500", "-20.5", "0.75"});
-  ShowChangeNotice(f.ui, 15, 22, 65, 25);
+  ShowChangeNotice(f.ui);
   AskElevation(f.ui);
   AskUA(f.ui);
   AskFP(f.ui);
@@ -103,7 +103,7 @@ TEST(ShowChangeNotice, ShowsTheMagentaBannerOnRows22To24) {
   Fixture f;
   f.t.console.SetBackColour(4);
   f.t.console.ClearWindow();  // rows 22 to 25 must come out black
-  ShowChangeNotice(f.ui, 15, 22, 65, 25);
+  ShowChangeNotice(f.ui);
   EXPECT_TRUE(MatchesGolden(f.t.console, "change_notice.txt"));
   EXPECT_TEXT(f.t.console, 16, 23, kNoticeTitle, 0, 5);
   EXPECT_TEXT(f.t.console, 15, 22, "█", 5, -1);
@@ -277,8 +277,8 @@ TEST(ChangeBuildingParams, ShowsTheLetterQuestionOnRows22To24) {
   // The answer position is right behind the question (window 2..79).
   EXPECT_EQ(s.ScreenCursorX(), 78);
   EXPECT_EQ(s.ScreenCursorY(), 23);
-  EXPECT_EQ(f.t.d.SavedCursorX, 77);
-  EXPECT_EQ(f.t.d.SavedCursorY, 2);
+  EXPECT_EQ(f.t.shared.SavedCursorX, 77);
+  EXPECT_EQ(f.t.shared.SavedCursorY, 2);
   // Rows 22 to 25 are cleared in the coefficients' brown before the frame is
   // drawn in light grey and the question in white.
   std::vector<Area> colours = kEntryColours;
@@ -363,7 +363,7 @@ TEST(ChangeBuildingParams, LetterSequencesAskExactlyWhatTheyName) {
     EXPECT_EQ(d.HeatCoefB, c.b) << "case " << c.name;
     EXPECT_EQ(d.HeatCoefC, c.c) << "case " << c.name;
     EXPECT_EQ(f.t.console.TotalBells(), 0) << "case " << c.name;
-    EXPECT_EQ(UpCase(d.LastKey), 'N') << "case " << c.name;
+    EXPECT_EQ(UpCase(f.t.shared.LastKey), 'N') << "case " << c.name;
   }
 }
 

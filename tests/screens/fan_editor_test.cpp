@@ -47,7 +47,7 @@ struct Fixture {
     for (const std::string& line : lines) t.terminal.Line(line);
   }
   TestUi t;
-  Ui ui{t.d, t.console, t.keyboard};
+  Ui& ui = t.ui;
 };
 
 TEST(EditFanData, ListsTheCatalogueAndWaitsAtTheAnswerField) {
@@ -72,8 +72,8 @@ TEST(EditFanData, ListsTheCatalogueAndWaitsAtTheAnswerField) {
   for (const Cell& c : kCells) {
     EXPECT_TRUE(testing::TextAt(s, c.col, c.row, c.text, c.fg, c.bg)) << "case " << c.name;
   }
-  EXPECT_EQ(f.t.d.SavedCursorX, 71);
-  EXPECT_EQ(f.t.d.SavedCursorY, 15);
+  EXPECT_EQ(f.t.shared.SavedCursorX, 71);
+  EXPECT_EQ(f.t.shared.SavedCursorY, 15);
   EXPECT_EQ(s.ScreenCursorX(), 72);
   EXPECT_EQ(s.ScreenCursorY(), 19);
 }
@@ -104,7 +104,7 @@ TEST(EditFanData, EveryCellOfTheListingAndOfTheEntryRows) {
   } const kCases[] = {{"listing", "", box}, {"entry rows", "c", entry}};
   for (const Case& c : kCases) {
     TestUi t;
-    Ui ui{t.d, t.console, t.keyboard};
+    Ui& ui = t.ui;
     t.console.SetTextColour(15);
     OpenFanDataWindow(ui);
     t.terminal.Keys(c.key);

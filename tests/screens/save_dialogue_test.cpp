@@ -25,12 +25,11 @@ constexpr char kOwnFile[] = "OthrTemp.Dat";
 constexpr char kOldFan[] = "    1.00    0.90    0.80   10.00    9.00    8.00\r\nold\r\n";
 constexpr char kOldOwn[] = "  100  200\r\n";
 
-// Runs a test inside a fresh temporary folder, where the dialogues find
-// their files under the standard names.
+// Runs a test over a fresh temporary folder as the data folder, where the
+// dialogues find their files under the standard names.
 class SaveChangedDataTest : public ::testing::Test {
  protected:
-  SaveChangedDataTest() : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir_.path());
+  SaveChangedDataTest() {
     t_.d.FanInFileName = t_.d.FanOutFileName = kFanFile;
     t_.d.OwnTempInFileName = t_.d.OwnTempOutFileName = kOwnFile;
     for (int k = 1; k <= 10; ++k) {
@@ -41,7 +40,6 @@ class SaveChangedDataTest : public ::testing::Test {
     }
     for (int b = 1; b <= 15; ++b) t_.d.BinHours[b][11] = 40.0 * b;
   }
-  ~SaveChangedDataTest() override { std::filesystem::current_path(previous_); }
 
   // The fan file as written: each value Real 8:2, each line ended by CR LF.
   std::string ExpectedFanFile() const {
@@ -73,9 +71,9 @@ class SaveChangedDataTest : public ::testing::Test {
   }
 
   TempDir dir_;
-  std::filesystem::path previous_;
-  TestUi t_;
-  Ui ui_{t_.d, t_.console, t_.keyboard};
+  PosixFileSystem folder_{dir_.path()};
+  TestUi t_{folder_};
+  Ui& ui_ = t_.ui;
 };
 
 TEST_F(SaveChangedDataTest, EachAnswerActsOnlyOnItsOwnFile) {
@@ -100,9 +98,9 @@ TEST_F(SaveChangedDataTest, EachAnswerActsOnlyOnItsOwnFile) {
   for (const Case& c : kCases) {
     dir_.Write(kFanFile, kOldFan);
     dir_.Write(kOwnFile, kOldOwn);
-    TestUi t;
+    TestUi t(folder_);
     t.d = t_.d;
-    Ui ui{t.d, t.console, t.keyboard};
+    Ui& ui = t.ui;
     t.d.FanDataChanged = c.fan_changed;
     t.d.TempDataChanged = c.temp_changed;
     t.terminal.Keys(c.keys);
@@ -123,9 +121,9 @@ TEST_F(SaveChangedDataTest, EachAnswerActsOnlyOnItsOwnFile) {
 
 TEST_F(SaveChangedDataTest, EndsWithTheWholeScreenClearedLightGreyOnBlack) {
   for (const char* keys : {"", "n", "nn"}) {
-    TestUi t;
+    TestUi t(folder_);
     t.d = t_.d;
-    Ui ui{t.d, t.console, t.keyboard};
+    Ui& ui = t.ui;
     t.d.FanDataChanged = keys[0] != '\0';
     t.d.TempDataChanged = std::string(keys).size() == 2;
     t.console.SetBackColour(4);
@@ -193,10 +191,10 @@ TEST_F(SaveChangedDataTest, EveryCellOfBothQuestions) {
       << "temperature question";
 
   // Only the fan flag set: the fan question waits.
-  TestUi t;
+  TestUi t(folder_);
   t.d = t_.d;
   t.d.TempDataChanged = false;
-  Ui ui{t.d, t.console, t.keyboard};
+  Ui& ui = t.ui;
   EXPECT_THROW(SaveChangedData(ui), ScriptExhausted);
   EXPECT_TRUE(
       ColoursAre(t.terminal.shown(), 5, 0, {{8, 10, 71, 10, 15, 0}, {8, 11, 69, 11, 15, 0}}))

@@ -23,11 +23,11 @@ constexpr int ScreenRow(int r) { return 8 + r; }
 struct SetPointRun {
   explicit SetPointRun(int stages) { t.d.StageCount = static_cast<std::int16_t>(stages); }
   void Run() {
-    Ui u{t.d, t.console, t.keyboard};
+    Ui& u = t.ui;
     AskSetPoints(u);
   }
   void RunUntilWaiting() {
-    Ui u{t.d, t.console, t.keyboard};
+    Ui& u = t.ui;
     EXPECT_THROW(AskSetPoints(u), ScriptExhausted);
   }
   TestUi t;
@@ -45,8 +45,8 @@ TEST(SetPoints, WindowForTwoStagesAsksOneSetPoint) {
   EXPECT_EQ(s.CellAt(10, 14).ch, kFullBlock);
   EXPECT_EQ(s.CellAt(11, 14).ch, kLowerHalfBlock);
   EXPECT_TRUE(testing::BlankAt(s, 1, 15, 80));
-  EXPECT_EQ(run.t.d.BoxY2, 15);
-  EXPECT_EQ(run.t.d.WindowTitle, "There is one fewer set points than ventilation stages");
+  EXPECT_EQ(run.t.shared.BoxY2, 15);
+  EXPECT_EQ(run.t.shared.WindowTitle, "There is one fewer set points than ventilation stages");
 }
 
 TEST(SetPoints, WindowForSixStagesAsksFiveSetPoints) {
@@ -146,7 +146,7 @@ TEST(SetPoints, OneStageOffersTheSaveThenAsksNoSetPoint) {
 TEST(SetPoints, FewerThanTwoStagesGoBackToTheStageSelection) {
   TestUi t;
   testing::FillSampleCatalog(t.d);
-  Ui u{t.d, t.console, t.keyboard};
+  Ui& u = t.ui;
   // First round: a key for the guidance, fans in stage 1 only, the set point
   // screen's closing question; the guidance comes back and waits for its key.
   t.terminal.Keys("x").Line("a2").Line("n");
@@ -169,7 +169,7 @@ TEST(SetPoints, FewerThanTwoStagesGoBackToTheStageSelection) {
 
   TestUi whole;
   testing::FillSampleCatalog(whole.d);
-  Ui w{whole.d, whole.console, whole.keyboard};
+  Ui& w = whole.ui;
   whole.terminal.Keys("x").Line("a2").Line("n");
   for (int s = 2; s <= 6; ++s) whole.terminal.Line("n");
   whole.terminal.Keys("n");

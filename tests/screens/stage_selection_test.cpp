@@ -24,7 +24,7 @@ class StageSelectionTest : public ::testing::Test {
  protected:
   StageSelectionTest() { FillSampleCatalog(t.d); }
 
-  Ui ui() { return Ui{t.d, t.console, t.keyboard}; }
+  Ui ui() { return t.ui; }
 
   // Runs the stage dialogue until it waits for a key the script does not
   // hold; the screen is then as the user sees it at that wait.
@@ -65,8 +65,8 @@ TEST_F(StageSelectionTest, GuidanceShowsItsTextsInTheirColoursAndRows) {
   }
   EXPECT_EQ(t.console.CellAt(7, 2).fg, 15);
   EXPECT_EQ(t.console.CellAt(9, 3).fg, 7);
-  EXPECT_EQ(t.d.BoxX1, 10);
-  EXPECT_EQ(t.d.BoxX2, 70);
+  EXPECT_EQ(t.shared.BoxX1, 10);
+  EXPECT_EQ(t.shared.BoxX2, 70);
 }
 
 TEST_F(StageSelectionTest, NumberQuestionFollowsTheModelLetter) {
@@ -97,8 +97,8 @@ TEST_F(StageSelectionTest, TotalsLineShowsTheNewStageAirFlows) {
   EXPECT_TEXT(t.console, kLeft + 35, kTop + 15, "    for Stage  1", 10, 0);
   EXPECT_TEXT(t.console, kLeft + 25, kTop + 17, "Enter <n> for no more changes", 15, 0);
   EXPECT_EQ(t.console.ScreenCursorX(), kLeft + 32);
-  EXPECT_EQ(t.d.SavedCursorX, 32);
-  EXPECT_EQ(t.d.SavedCursorY, 15);
+  EXPECT_EQ(t.shared.SavedCursorX, 32);
+  EXPECT_EQ(t.shared.SavedCursorY, 15);
 }
 
 TEST_F(StageSelectionTest, StageTextTakesTheColourOfItsStage) {
@@ -106,7 +106,7 @@ TEST_F(StageSelectionTest, StageTextTakesTheColourOfItsStage) {
     TestUi fresh;
     FillSampleCatalog(fresh.d);
     for (int before = 1; before < s; ++before) fresh.terminal.Line("n");
-    Ui u{fresh.d, fresh.console, fresh.keyboard};
+    Ui& u = fresh.ui;
     EXPECT_THROW(SelectFanStages(u), ScriptExhausted);
     EXPECT_TEXT(fresh.console, kLeft + 35, kTop + 15, "    for Stage  " + std::to_string(s), 9 + s,
                 0)
@@ -244,7 +244,7 @@ TEST_F(StageSelectionTest, DialogueSetsCountsAndStageCount) {
     // Counts left from an earlier selection are cleared first.
     fresh.d.FanCount[5][2] = 9;
     c.script(fresh.terminal);
-    Ui u{fresh.d, fresh.console, fresh.keyboard};
+    Ui& u = fresh.ui;
     SelectFanStages(u);
     EXPECT_EQ(fresh.d.StageCount, c.stage_count) << "case " << c.name;
     EXPECT_EQ(fresh.terminal.keys_left(), 0u) << "case " << c.name;
@@ -274,7 +274,7 @@ TEST_F(StageSelectionTest, KeyLeavingTheGuidanceIsNotSeenByTheDialogue) {
   t.terminal.Line("10").Keys("n");
   Ui u = ui();
   ChooseStagesAndSetPoints(u);
-  EXPECT_EQ(t.d.LastKey, 'n');
+  EXPECT_EQ(t.shared.LastKey, 'n');
   EXPECT_EQ(t.d.FanCount[1][1], 0);
   EXPECT_EQ(t.d.FanCount[2][1], 1);
   EXPECT_EQ(t.d.FanCount[3][2], 1);

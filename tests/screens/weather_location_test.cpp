@@ -26,7 +26,7 @@ class WeatherTest : public ::testing::Test {
   }
   // The weather screens as the first pass and the change menu run them.
   void Run() {
-    Ui u{t.d, t.console, t.keyboard};
+    Ui& u = t.ui;
     ShowWeatherTitle(u);
     ChooseLocation(u);
   }
@@ -119,7 +119,7 @@ TEST_F(WeatherTest, OwnDataEntryShowsTheRunningTotal) {
     testing::FillSampleBins(u.d);
     u.terminal.Keys("kn");
     for (const char* line : c.lines) u.terminal.Line(line);
-    Ui ui{u.d, u.console, u.keyboard};
+    Ui& ui = u.ui;
     ShowWeatherTitle(ui);
     EXPECT_THROW(ChooseLocation(ui), ScriptExhausted) << "case " << c.name;
     const std::string row = std::string("  Total of the hours so far: ") + c.total;
@@ -178,7 +178,7 @@ TEST_F(WeatherTest, ConfirmedLocationSetsCityAndBounds) {
     fresh.terminal.Keys(c.keys);
     for (int b = 1; b <= c.hours_typed; ++b) fresh.terminal.Line(std::to_string(7 * b));
     fresh.terminal.Keys(c.after);
-    Ui u{fresh.d, fresh.console, fresh.keyboard};
+    Ui& u = fresh.ui;
     ShowWeatherTitle(u);
     ChooseLocation(u);
     EXPECT_EQ(fresh.d.CityIndex, c.city) << "case " << c.name;
@@ -208,7 +208,7 @@ TEST_F(WeatherTest, NegativeHoursAreTypedAgainOverTheRefusedEntry) {
   TestUi again;
   testing::FillSampleBins(again.d);
   again.terminal.Keys("kn").Line("-250").Line("7");
-  Ui u{again.d, again.console, again.keyboard};
+  Ui& u = again.ui;
   ShowWeatherTitle(u);
   EXPECT_THROW(ChooseLocation(u), ScriptExhausted);
   EXPECT_TEXT(again.console, 65, 6, "7250 ", 12, 0);

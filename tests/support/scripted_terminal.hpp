@@ -13,6 +13,8 @@
 #include "console/console.hpp"
 #include "console/keyboard.hpp"
 #include "data/design_data.hpp"
+#include "screens/ui.hpp"
+#include "support/memory_file_system.hpp"
 
 namespace barnvent::testing {
 
@@ -51,13 +53,23 @@ class ScriptedTerminal : public Terminal {
 };
 
 // Everything a screen needs in a test: a fresh design record, a console on a
-// scripted terminal, and the keyboard line stream.
+// scripted terminal, the keyboard line stream and a data folder, bundled in
+// `ui` as the screens take them. The folder is an empty one in memory unless
+// the test hands in its own (a PosixFileSystem over a TempDir, a fake).
 struct TestUi {
-  TestUi() : console(terminal), keyboard(console) {}
+  TestUi() : TestUi(memory) {}
+  explicit TestUi(FileSystem& folder) : console(terminal), keyboard(console), fs(folder) {}
+  TestUi(const TestUi&) = delete;
+  TestUi& operator=(const TestUi&) = delete;
+
   ScriptedTerminal terminal;
   Console console;
   Keyboard keyboard;
   DesignData d;
+  ConsoleShared shared;
+  MemoryFileSystem memory;
+  FileSystem& fs;
+  Ui ui{d, console, shared, keyboard, fs};
 };
 
 }  // namespace barnvent::testing

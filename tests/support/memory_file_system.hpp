@@ -1,8 +1,8 @@
-// A data folder held in memory for the fuzz targets: files are byte strings
-// by name, so that a target can hand the readers any bytes as a file without
-// touching the disk, and read back what the writers left.
-#ifndef BARNVENT_FUZZ_MEMORY_FILE_SYSTEM_HPP_
-#define BARNVENT_FUZZ_MEMORY_FILE_SYSTEM_HPP_
+// A data folder held in memory for tests, fuzz targets and benchmarks: files
+// are byte strings by name, so that a caller can hand the readers any bytes as
+// a file without touching the disk, and read back what the writers left.
+#ifndef BARNVENT_TESTS_SUPPORT_MEMORY_FILE_SYSTEM_HPP_
+#define BARNVENT_TESTS_SUPPORT_MEMORY_FILE_SYSTEM_HPP_
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,7 +17,7 @@
 
 #include "data/file_system.hpp"
 
-namespace barnvent::fuzzing {
+namespace barnvent::testing {
 
 class MemoryFileSystem : public FileSystem {
  public:
@@ -112,7 +112,7 @@ class MemoryFileSystem : public FileSystem {
     return 0;
   }
 
-  int SyncFolder() override { return 0; }
+  int SyncFolder(const std::string& /*folder*/) override { return 0; }
 
   // Every file is a plain file, read and written by all; there are no links.
   int Lstat(const std::string& name, struct stat* info) override {
@@ -175,6 +175,6 @@ class MemoryFileSystem : public FileSystem {
   int next_fd_ = 3;
 };
 
-}  // namespace barnvent::fuzzing
+}  // namespace barnvent::testing
 
-#endif  // BARNVENT_FUZZ_MEMORY_FILE_SYSTEM_HPP_
+#endif  // BARNVENT_TESTS_SUPPORT_MEMORY_FILE_SYSTEM_HPP_
