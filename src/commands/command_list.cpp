@@ -3,11 +3,14 @@
 #include <array>
 
 #include "commands/command_line.hpp"
+#include "commands/sweep_command.hpp"
 
 namespace barnvent {
 
 std::span<const CommandAdder> ProgramCommands() {
-  static constexpr std::array<CommandAdder, 0> kCommands = {};
+  static constexpr std::array kCommands = {
+      &AddSweepCommand,
+  };
   return kCommands;
 }
 
