@@ -1,7 +1,8 @@
 // The two endings that come from the console rather than from a file: the
-// interrupt key (Ctrl+C, or SIGINT from outside) and a termination signal
-// (SIGTERM, SIGHUP, SIGQUIT, or the terminal gone). Both are thrown from the
-// key wait and caught in main, which restores the terminal first.
+// interrupt key (Ctrl+C, or SIGINT from outside) and another signal that ends
+// the program (SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, ..., or the terminal gone).
+// Both are thrown from the key wait (or the screen output before it) and
+// caught by RunOnTerminal, which restores the terminal first.
 #ifndef BARNVENT_CONSOLE_ENDINGS_HPP_
 #define BARNVENT_CONSOLE_ENDINGS_HPP_
 

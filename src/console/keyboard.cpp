@@ -22,31 +22,33 @@ char Keyboard::ReadChar() {
 
 void Keyboard::TypeLine() {
   std::string line;
+  int characters = 0;
+  const auto erase_last = [&] {
+    // A character beyond ASCII is a lead byte and its continuation bytes.
+    while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) {
+      line.pop_back();
+    }
+    line.pop_back();
+    --characters;
+    EraseLastEcho();
+  };
   for (;;) {
-    const int key = console_.ReadKeyNoEcho();
-    if (key == 0) {
-      console_.ReadKeyNoEcho();  // the scan code of a key without a character
+    const Key key = console_.ReadKey();
+    if (key.ch == kKeyEnter || key.ch == 10) break;
+    if (key.ch == kKeyBackspace || key.ch == 127) {
+      if (!line.empty()) erase_last();
       continue;
     }
-    if (key == kKeyEnter || key == 10) break;
-    if (key == kKeyBackspace || key == 127) {
-      if (!line.empty()) {
-        line.pop_back();
-        EraseLastEcho();
-      }
+    if (key.ch == kKeyEscape) {
+      while (!line.empty()) erase_last();
       continue;
     }
-    if (key == kKeyEscape) {
-      while (!line.empty()) {
-        line.pop_back();
-        EraseLastEcho();
-      }
-      continue;
-    }
-    if (key < 32 || key > 126) continue;  // other control keys
-    if (static_cast<int>(line.size()) >= kMaxLineLength) continue;
-    line += static_cast<char>(key);
-    console_.WriteChar(static_cast<char32_t>(key));
+    if (!IsPrintable(key.ch)) continue;  // keys without a character, control keys
+    if (characters >= kMaxLineLength) continue;
+    const auto ch = static_cast<char32_t>(key.ch);
+    line += EncodeUtf8(ch);
+    ++characters;
+    console_.WriteChar(ch);
   }
   console_.WriteText("\r\n");
   buffer_ = line + "\r\n";

@@ -24,16 +24,16 @@ class Keyboard {
   std::string ReadToken();
 
   // The next character of the stream, typing a line first when it is empty;
-  // line ends come through as 13 and then 10.
+  // line ends come through as 13 and then 10. A character beyond ASCII comes
+  // through as its UTF-8 bytes, one per call.
   char ReadChar();
-
-  // What is left of the last line typed.
-  const std::string& Pending() const { return buffer_; }
 
  private:
   // The user types one line at the cursor, echoed in the current colours:
-  // printable characters are added (at most 126), Backspace removes the last
-  // one, Esc the whole line, Enter ends it and moves to the next row.
+  // printable characters are added (at most 126; those beyond ASCII as their
+  // UTF-8 bytes, so that a number token holding one is malformed), Backspace
+  // removes the last one, Esc the whole line, Enter ends it and moves to the
+  // next row. Keys without a character and other control keys are ignored.
   void TypeLine();
   // Blanks the last echoed character on the screen and puts the cursor
   // there, also when the echo had wrapped onto the next row.

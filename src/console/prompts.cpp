@@ -45,21 +45,17 @@ char AskKeyChoice(Console& console, ConsoleShared& shared, const KeyChoice& choi
       console.WriteText(std::string(static_cast<std::size_t>(choice.blanks), ' '));
       console.MoveCursor(shared.SavedCursorX, shared.SavedCursorY);
     }
-    const int key = console.ReadKeyNoEcho();
-    // A key without a character is never a choice: its scan code, which
-    // follows, is taken with it so that it cannot pass for a letter.
-    if (key == 0) console.ReadKeyNoEcho();
-    shared.LastKey = static_cast<char>(key);
-    const char up = UpCase(key);
-    if (key != 0 && choice.keys.find(up) != std::string_view::npos) return up;
+    const Key key = console.ReadKey();
+    shared.LastKey = KeyCharacter(key);
+    // A key without a character, or one beyond ASCII, is never a choice.
+    const char up = UpCase(shared.LastKey);
+    if (key.ch > 0 && key.ch < 128 && choice.keys.find(up) != std::string_view::npos) return up;
     if (choice.bell_on_wrong_key) console.WriteChar(7);
   }
 }
 
 void WaitForKey(Console& console, ConsoleShared& shared) {
-  const int key = console.ReadKeyNoEcho();
-  if (key == 0) console.ReadKeyNoEcho();
-  shared.LastKey = static_cast<char>(key);
+  shared.LastKey = KeyCharacter(console.ReadKey());
 }
 
 bool AskYesNo(Console& console, ConsoleShared& shared) {

@@ -47,6 +47,14 @@ bool AskYesNo(Console& console, ConsoleShared& shared);
 // a character is taken whole, scan code included).
 void WaitForKey(Console& console, ConsoleShared& shared);
 
+// The key as LastKey keeps it: an ASCII character as it is, 0 for a key
+// without a character, and '?' for a character beyond ASCII, which could
+// otherwise pass for a letter once cut to eight bits.
+inline char KeyCharacter(const Key& key) {
+  if (key.ch >= 128) return '?';
+  return static_cast<char>(key.ch);
+}
+
 // a..z become A..Z; nothing else changes.
 inline char UpCase(int key) {
   return static_cast<char>(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key);

@@ -88,6 +88,7 @@ class Screen {
 
   // Bells rung since the last call, and since the start.
   int TakeBells();
+  int PendingBells() const { return pending_bells_; }
   int TotalBells() const { return total_bells_; }
 
  private:

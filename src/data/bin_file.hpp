@@ -28,9 +28,11 @@ void LoadBinTemperatures(DesignData& d, FileSystem& fs);
 
 // The first half of LoadBinTemperatures: the built-in bin file alone, into
 // BinHours[1..15][1..10] and BinRange, with the same rules and failures.
-void LoadBuiltInBins(DesignData& d, FileSystem& fs = DefaultFileSystem());
+void LoadBuiltInBins(DesignData& d, FileSystem& fs);
 
-// Writes BinHours[1..15][11] to the file OwnTempOutFileName, replacing it
+// Writes BinHours[1..15][11] to the file OwnTempOutFileName (the name as
+// LoadBinTemperatures left it: matched to the folder's letter case when the
+// in and out names were the same file), replacing it
 // whole or not at all (data/data_file.hpp): one line of 15 fields Real 5:0
 // (whole hours, halves away from zero) with no other separator and CR LF,
 // 77 bytes. A value whose text needs more than four characters widens its

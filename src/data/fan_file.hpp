@@ -23,7 +23,9 @@ namespace barnvent {
 // for a token that is not a number.
 void LoadFanData(DesignData& d, FileSystem& fs);
 
-// Writes the catalogue to the file FanOutFileName, replacing it whole or not
+// Writes the catalogue to the file FanOutFileName (the name as LoadFanData
+// left it: matched to the folder's letter case when the in and out names were
+// the same file), replacing it whole or not
 // at all (data/data_file.hpp): ten lines of six fields Real 8:2 with no other
 // separator, each line ended by CR LF, 500 bytes. A value whose text needs
 // more than seven characters widens its field to keep one blank before it.

@@ -14,8 +14,6 @@ template <typename T, int Lo, int Hi>
 class Table {
  public:
   static_assert(Lo <= Hi);
-  static constexpr int kLow = Lo;
-  static constexpr int kHigh = Hi;
 
   T& operator[](int i) { return values_[Slot(i)]; }
   const T& operator[](int i) const { return values_[Slot(i)]; }

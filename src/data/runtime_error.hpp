@@ -1,6 +1,7 @@
 // The one failure that ends the program: a data file that cannot be opened,
 // read, written or closed, or a number in a file that is not valid. It is
-// thrown where it happens and caught in main, which restores the terminal,
+// thrown where it happens and caught in RunOnTerminal
+// (console/terminal/terminal_run.hpp), which restores the terminal,
 // writes "Runtime error NNN at PLACE." and returns NNN as the exit status.
 #ifndef BARNVENT_DATA_RUNTIME_ERROR_HPP_
 #define BARNVENT_DATA_RUNTIME_ERROR_HPP_

@@ -1,7 +1,11 @@
 #include "screens/stage_selection.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "calc/stage_table.hpp"
 #include "console/drawing.hpp"
@@ -77,6 +81,82 @@ bool StageFlowsFinite(const DesignData& d, int s) {
   return true;
 }
 
+// The catalogue part of model k's row: the air flow and VER at each
+// pressure, "flow @ VER", each flow widening its field as it needs. Where the
+// row would not fit the `room` columns of the window (it would run onto the
+// next model's row), the first widened figure shows a mark, "*1", in its
+// field, and "*1" with the whole figure is added to `entries`; then the next,
+// until the row fits.
+std::string ModelRow(const DesignData& d, int k, int room, std::vector<std::string>& entries) {
+  struct Field {
+    double value;
+    int width;
+    const char* before;
+    std::string text;
+  };
+  auto field = [](double value, int width, const char* before) {
+    return Field{value, width, before, FormatReal(value, width, 2)};
+  };
+  std::vector<Field> fields = {
+      field(d.FanFlow[1][k], 10, ""), field(d.FanVer[1][k], 5, " @ "),
+      field(d.FanFlow[2][k], 7, ""),  field(d.FanVer[2][k], 5, " @ "),
+      field(d.FanFlow[3][k], 10, ""), field(d.FanVer[3][k], 5, " @ "),
+  };
+  const std::string head =
+      PadLeft(LetterOf(k), 10) + FormatInteger(d.FanCount[k][d.CurrentStage], 8);
+  auto row = [&head, &fields] {
+    std::string text = head;
+    for (const Field& f : fields) text += f.before + f.text;
+    return text;
+  };
+  for (std::string text = row(); static_cast<int>(text.size()) > room; text = row()) {
+    Field* widest = nullptr;
+    for (Field& f : fields) {
+      if (static_cast<int>(f.text.size()) > f.width) {
+        widest = &f;
+        break;
+      }
+    }
+    if (widest == nullptr) break;
+    const std::string mark = "*" + std::to_string(entries.size() + 1);
+    entries.push_back(mark + " " + FormatReal(widest->value, 0, 2));
+    widest->text = PadLeft(mark, widest->width);
+  }
+  return row();
+}
+
+// The figures marked in the fan table, whole, on the two rows the dialogue
+// leaves empty (window rows 14 and 16), two blanks apart. An entry longer
+// than a row goes on across the rows left, as text wraps; one for which
+// the room left is too small is left out rather than cut.
+void ShowWideFigures(Console& con, const std::vector<std::string>& entries) {
+  constexpr int kRows[] = {kTotalsRow + 1, kAnswerRow + 1};
+  const int width = con.WindowWidth();
+  int line = 0;
+  int col = 1;
+  for (const std::string& entry : entries) {
+    const int length = static_cast<int>(entry.size());
+    if (col > 1 && col + length - 1 > width) {
+      ++line;
+      col = 1;
+    }
+    const int room = (static_cast<int>(std::size(kRows)) - line) * width - (col - 1);
+    if (line >= static_cast<int>(std::size(kRows)) || length > room) continue;
+    std::size_t next = 0;
+    while (next < entry.size()) {
+      const std::size_t piece =
+          std::min(entry.size() - next, static_cast<std::size_t>(width - col + 1));
+      WriteAt(con, col, kRows[line], std::string_view(entry).substr(next, piece));
+      next += piece;
+      col += static_cast<int>(piece) + 2;
+      if (col > width) {
+        ++line;
+        col = 1;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void ShowStageGuidance(Ui& ui) {
@@ -142,14 +222,11 @@ void ShowFanTable(Ui& ui) {
   WriteCentred(con, ui.shared, "Model  Number   m3/s at 0 Pa   m3/s at 12.5 Pa   m3/s at 25 Pa", 2);
 
   con.SetTextColour(kTableColour);
+  std::vector<std::string> entries;
   for (int k = 1; k <= kModels; ++k) {
-    WriteAt(con, 1, kFirstModelRow - 1 + k,
-            PadLeft(LetterOf(k), 10) + FormatInteger(d.FanCount[k][d.CurrentStage], 8) +
-                FormatReal(d.FanFlow[1][k], 10, 2) + " @ " + FormatReal(d.FanVer[1][k], 5, 2) +
-                FormatReal(d.FanFlow[2][k], 7, 2) + " @ " + FormatReal(d.FanVer[2][k], 5, 2) +
-                FormatReal(d.FanFlow[3][k], 10, 2) + " @ " + FormatReal(d.FanVer[3][k], 5, 2) +
-                "\r\n");
+    WriteAt(con, 1, kFirstModelRow - 1 + k, ModelRow(d, k, con.WindowWidth(), entries) + "\r\n");
   }
+  ShowWideFigures(con, entries);
 }
 
 void SelectStageFans(Ui& ui) {

@@ -8,8 +8,8 @@
 
 #include "data/bin_file.hpp"
 #include "data/fan_file.hpp"
-#include "data/faulty_file_system.hpp"
-#include "data/folder_entries.hpp"
+#include "support/faulty_file_system.hpp"
+#include "support/folder_entries.hpp"
 #include "support/temp_dir.hpp"
 
 namespace barnvent {

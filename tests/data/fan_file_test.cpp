@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "data/data_file_names.hpp"
-#include "data/faulty_file_system.hpp"
-#include "data/folder_entries.hpp"
 #include "data/runtime_error.hpp"
+#include "support/faulty_file_system.hpp"
+#include "support/folder_entries.hpp"
 #include "support/temp_dir.hpp"
 
 namespace barnvent {

@@ -86,11 +86,10 @@ void ShowKeys(Console& con) {
   con.SetWindow(1, 3, 80, 25);
   int count = 0;
   for (;;) {
-    const int ch = con.ReadKeyNoEcho();
-    const int scan = ch == 0 ? con.ReadKeyNoEcho() : 0;
-    if (ch == 'q') return;
+    const Key key = con.ReadKey();
+    if (key.ch == 'q') return;
     char line[64];
-    std::snprintf(line, sizeof line, "key %d: ch=%d scan=%d\r\n", ++count, ch, scan);
+    std::snprintf(line, sizeof line, "key %d: ch=%d scan=%d\r\n", ++count, key.ch, key.scan);
     con.WriteText(line);
   }
 }

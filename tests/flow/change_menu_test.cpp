@@ -8,8 +8,8 @@
 #include "calc/season_calculation.hpp"
 #include "calc/stage_table.hpp"
 #include "report/results_screen.hpp"
-#include "report/sample_results.hpp"
-#include "screens/sample_design.hpp"
+#include "support/sample_design.hpp"
+#include "support/sample_results.hpp"
 #include "support/screen_assert.hpp"
 #include "support/scripted_terminal.hpp"
 
@@ -21,39 +21,43 @@ using testing::ScriptedTerminal;
 using testing::ScriptExhausted;
 using testing::TestUi;
 
-TEST(ChangeMenu, FirstQuestionStandsOverTheResults) {
-  TestUi t;
-  t.d = testing::SixStages();
-  ShowResults(t.console, t.d);
-  Ui& u = t.ui;
-  t.terminal.Keys("x?");
-  EXPECT_THROW(ChangeMenu(u), ScriptExhausted);
-  const Screen& s = t.console;
-  EXPECT_TRUE(MatchesGolden(s, "change_menu_first.txt"));
-  EXPECT_TEXT(s, 38, 22, "  Next you can change design parameters", 4, 0);
-  EXPECT_TEXT(s, 38, 23, "        Changes <c> or Quit <q>? ", 4, 0);
-  EXPECT_EQ(s.CellAt(37, 21).ch, kFrameTopLeft);
-  EXPECT_EQ(s.CellAt(37, 21).fg, 12);
-  EXPECT_EQ(s.CellAt(80, 24).ch, kFrameBottomRight);
-  EXPECT_EQ(s.ScreenCursorX(), 71);
-  EXPECT_EQ(s.ScreenCursorY(), 23);
-  EXPECT_EQ(s.TotalBells(), 0);
-}
-
-TEST(ChangeMenu, GroupQuestionCoversTheFirst) {
-  TestUi t;
-  t.d = testing::SixStages();
-  ShowResults(t.console, t.d);
-  Ui& u = t.ui;
-  t.terminal.Keys("Cx");
-  EXPECT_THROW(ChangeMenu(u), ScriptExhausted);
-  const Screen& s = t.console;
-  EXPECT_TRUE(MatchesGolden(s, "change_menu_group.txt"));
-  EXPECT_TEXT(s, 38, 22, " Change: <b>uilding parameters, <w>eather", 4, 0);
-  EXPECT_TEXT(s, 38, 23, " data, <f>an selection or <s>etpoints? ", 4, 0);
-  EXPECT_EQ(s.ScreenCursorX(), 77);
-  EXPECT_EQ(s.TotalBells(), 0);
-  EXPECT_EQ(t.shared.LastKey, 'x');
+// Each of the two questions as it waits over the six-stage results: in red on
+// black inside the light red frame of the lower right corner, the cursor at
+// its end, no bell for the key ignored before it.
+TEST(ChangeMenu, EachQuestionStandsOverTheResults) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    const char* golden;
+    const char* first_line;
+    const char* second_line;
+    int cursor_x;
+    char last_key;
+  } const kCases[] = {
+      {"first question", "x?", "change_menu_first.txt", "  Next you can change design parameters",
+       "        Changes <c> or Quit <q>? ", 71, '?'},
+      {"group question covers the first", "Cx", "change_menu_group.txt",
+       " Change: <b>uilding parameters, <w>eather", " data, <f>an selection or <s>etpoints? ", 77,
+       'x'},
+  };
+  for (const Case& c : kCases) {
+    TestUi t;
+    t.d = testing::SixStages();
+    ShowResults(t.console, t.d);
+    t.terminal.Keys(c.keys);
+    EXPECT_THROW(ChangeMenu(t.ui), ScriptExhausted) << "case " << c.name;
+    const Screen& s = t.console;
+    EXPECT_TRUE(MatchesGolden(s, c.golden)) << "case " << c.name;
+    EXPECT_TEXT(s, 38, 22, c.first_line, 4, 0) << "case " << c.name;
+    EXPECT_TEXT(s, 38, 23, c.second_line, 4, 0) << "case " << c.name;
+    EXPECT_EQ(s.CellAt(37, 21).ch, kFrameTopLeft) << "case " << c.name;
+    EXPECT_EQ(s.CellAt(37, 21).fg, 12) << "case " << c.name;
+    EXPECT_EQ(s.CellAt(80, 24).ch, kFrameBottomRight) << "case " << c.name;
+    EXPECT_EQ(s.ScreenCursorX(), c.cursor_x) << "case " << c.name;
+    EXPECT_EQ(s.ScreenCursorY(), 23) << "case " << c.name;
+    EXPECT_EQ(s.TotalBells(), 0) << "case " << c.name;
+    EXPECT_EQ(t.shared.LastKey, c.last_key) << "case " << c.name;
+  }
 }
 
 TEST(ChangeMenu, QuitRunsTheSaveDialoguesAndReturns) {

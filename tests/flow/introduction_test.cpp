@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/endings.hpp"
-#include "screens/colour_areas.hpp"
+#include "support/colour_areas.hpp"
 #include "support/screen_assert.hpp"
 #include "support/scripted_terminal.hpp"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "report/sample_results.hpp"
+#include "support/sample_results.hpp"
 #include "support/screen_assert.hpp"
 
 namespace barnvent {

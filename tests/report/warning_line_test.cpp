@@ -6,7 +6,7 @@
 #include <string>
 
 #include "report/results_screen.hpp"
-#include "report/sample_results.hpp"
+#include "support/sample_results.hpp"
 #include "support/screen_assert.hpp"
 
 namespace barnvent {

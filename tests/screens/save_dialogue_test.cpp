@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "screens/colour_areas.hpp"
+#include "support/colour_areas.hpp"
 #include "support/screen_assert.hpp"
 #include "support/scripted_terminal.hpp"
 #include "support/temp_dir.hpp"
@@ -145,36 +145,47 @@ TEST_F(SaveChangedDataTest, EndsWithTheWholeScreenClearedLightGreyOnBlack) {
   }
 }
 
-TEST_F(SaveChangedDataTest, FanQuestionOnBlackWithTheOutputFileName) {
-  t_.d.FanDataChanged = true;
-  EXPECT_THROW(SaveChangedData(ui_), ScriptExhausted);
-  const Screen& s = t_.console;
-  EXPECT_TRUE(MatchesGolden(s, "save_fan_question.txt"));
-  EXPECT_TEXT(s, 5, 8, "╔", 5, 0);
-  EXPECT_TEXT(s, 75, 13, "╝", 5, 0);
-  EXPECT_TEXT(s, 8, 10, "You changed the fan data.  Enter <Y> if you wish to save the new", 15, 0);
-  EXPECT_TEXT(s, 8, 11, "data in file Fan_VER.Dat or <N> not to save the changes: ", 15, 0);
-  EXPECT_TEXT(s, 65, 11, "     ", -1, 0);
-  EXPECT_EQ(s.ScreenCursorX(), 65);
-  EXPECT_EQ(s.ScreenCursorY(), 11);
-  EXPECT_TEXT(s, 1, 1, " ", -1, 0);
-}
-
-TEST_F(SaveChangedDataTest, TemperatureQuestionOnLightGreyAfterTheFanQuestion) {
-  t_.d.FanDataChanged = true;
-  t_.d.TempDataChanged = true;
-  t_.terminal.Keys("n");
-  EXPECT_THROW(SaveChangedData(ui_), ScriptExhausted);
-  const Screen& s = t_.console;
-  EXPECT_TRUE(MatchesGolden(s, "save_temp_question.txt"));
-  EXPECT_TEXT(s, 5, 8, "╔", 15, 7);
-  EXPECT_TEXT(s, 75, 13, "╝", 15, 7);
-  EXPECT_TEXT(s, 8, 10, "You changed temperature data.  Enter <Y> if you wish to have the", 8, 7);
-  EXPECT_TEXT(s, 8, 11, "data saved in file OthrTemp.Dat or <N> not to save changes: ", 8, 7);
-  EXPECT_EQ(s.ScreenCursorX(), 68);
-  EXPECT_EQ(s.ScreenCursorY(), 11);
-  for (int row : {1, 12, 25}) EXPECT_TEXT(s, 1, row, " ", -1, 7) << "row " << row;
-  EXPECT_TEXT(s, 80, 25, " ", -1, 7);
+// Each question as it waits for its answer: the whole screen cleared in its
+// background, the frame in its colour, the two lines in its text colour with
+// the output file's name, and the cursor after the second line.
+TEST_F(SaveChangedDataTest, EachQuestionWaitsInItsColoursWithTheOutputFileName) {
+  struct Case {
+    const char* name;
+    bool temp_changed;
+    const char* keys;  // the answers before the question
+    const char* golden;
+    int frame_fg, text_fg, bg;
+    const char* first_line;
+    const char* second_line;
+    int cursor_x;
+  } const kCases[] = {
+      {"fan question, on black", false, "", "save_fan_question.txt", 5, 15, 0,
+       "You changed the fan data.  Enter <Y> if you wish to save the new",
+       "data in file Fan_VER.Dat or <N> not to save the changes: ", 65},
+      {"temperature question after the fan question, on light grey", true, "n",
+       "save_temp_question.txt", 15, 8, 7,
+       "You changed temperature data.  Enter <Y> if you wish to have the",
+       "data saved in file OthrTemp.Dat or <N> not to save changes: ", 68},
+  };
+  for (const Case& c : kCases) {
+    TestUi t(folder_);
+    t.d = t_.d;
+    t.d.FanDataChanged = true;
+    t.d.TempDataChanged = c.temp_changed;
+    t.terminal.Keys(c.keys);
+    EXPECT_THROW(SaveChangedData(t.ui), ScriptExhausted) << "case " << c.name;
+    const Screen& s = t.console;
+    EXPECT_TRUE(MatchesGolden(s, c.golden)) << "case " << c.name;
+    EXPECT_TEXT(s, 5, 8, "╔", c.frame_fg, c.bg) << "case " << c.name;
+    EXPECT_TEXT(s, 75, 13, "╝", c.frame_fg, c.bg) << "case " << c.name;
+    EXPECT_TEXT(s, 8, 10, c.first_line, c.text_fg, c.bg) << "case " << c.name;
+    EXPECT_TEXT(s, 8, 11, c.second_line, c.text_fg, c.bg) << "case " << c.name;
+    EXPECT_TEXT(s, c.cursor_x, 11, "     ", -1, c.bg) << "case " << c.name;
+    EXPECT_EQ(s.ScreenCursorX(), c.cursor_x) << "case " << c.name;
+    EXPECT_EQ(s.ScreenCursorY(), 11) << "case " << c.name;
+    for (int row : {1, 12, 25}) EXPECT_TEXT(s, 1, row, " ", -1, c.bg) << "case " << c.name;
+    EXPECT_TEXT(s, 80, 25, " ", -1, c.bg) << "case " << c.name;
+  }
 }
 
 // Every cell of the two questions as they wait: the fan question clears the

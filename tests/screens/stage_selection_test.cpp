@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "screens/sample_design.hpp"
 #include "screens/set_points.hpp"
+#include "support/sample_design.hpp"
 #include "support/screen_assert.hpp"
 #include "support/scripted_terminal.hpp"
 
@@ -142,100 +141,55 @@ TEST_F(StageSelectionTest, CountWhoseStageAirFlowOverflowsIsAskedAgain) {
   }
 }
 
-// What the fan counts of each stage should be after a whole dialogue.
-using Counts = std::vector<std::vector<int>>;  // [stage 1..7][model 1..10], index 0 unused
-
-Counts Empty() { return Counts(8, std::vector<int>(11, 0)); }
+// The count of one model in stages 1 to 7 after a whole dialogue; models not
+// listed have none.
+struct ModelCounts {
+  int k;
+  int by_stage[7];
+};
 
 TEST_F(StageSelectionTest, DialogueSetsCountsAndStageCount) {
   struct Case {
     const char* name;
     int stage_count_before;
-    std::function<void(testing::ScriptedTerminal&)> script;
+    std::vector<const char*> lines;  // typed in turn, one a line
     int stage_count;
-    std::function<Counts()> counts;
+    std::vector<ModelCounts> counts;
   } const kCases[] = {
-      {"n at every stage", 4,
-       [](auto& k) {
-         for (int s = 1; s <= 6; ++s) k.Line("n");
-       },
-       4, [] { return Empty(); }},
-      {"stage 1 only, copied forward", 0,
-       [](auto& k) {
-         k.Line("a").Line("2").Line("n");
-         for (int s = 2; s <= 6; ++s) k.Line("n");
-       },
+      {"n at every stage", 4, {"n", "n", "n", "n", "n", "n"}, 4, {}},
+      {"stage 1 only, copied forward",
+       0,
+       {"a", "2", "n", "n", "n", "n", "n", "n"},
        1,
-       [] {
-         Counts c = Empty();
-         for (int s = 1; s <= 7; ++s) c[s][1] = 2;
-         return c;
-       }},
-      {"model chosen in stage 3 with its count unchanged", 0,
-       [](auto& k) {
-         k.Line("a").Line("2").Line("n").Line("n").Line("a").Line("2").Line("n");
-         for (int s = 4; s <= 6; ++s) k.Line("n");
-       },
+       {{1, {2, 2, 2, 2, 2, 2, 2}}}},
+      {"model chosen in stage 3 with its count unchanged",
+       0,
+       {"a", "2", "n", "n", "a", "2", "n", "n", "n", "n"},
        3,
-       [] {
-         Counts c = Empty();
-         for (int s = 1; s <= 7; ++s) c[s][1] = 2;
-         return c;
-       }},
-      {"b3 on one line answers the number too", 0,
-       [](auto& k) {
-         k.Line("b3").Line("n");
-         for (int s = 2; s <= 6; ++s) k.Line("n");
-       },
+       {{1, {2, 2, 2, 2, 2, 2, 2}}}},
+      {"b3 on one line answers the number too",
+       0,
+       {"b3", "n", "n", "n", "n", "n", "n"},
        1,
-       [] {
-         Counts c = Empty();
-         for (int s = 1; s <= 7; ++s) c[s][2] = 3;
-         return c;
-       }},
-      {"capital letters, rejected characters skipped", 0,
-       [](auto& k) {
-         k.Line("x?J").Line("4").Line("zN").Line("C1 N");
-         for (int s = 3; s <= 6; ++s) k.Line("n");
-       },
+       {{2, {3, 3, 3, 3, 3, 3, 3}}}},
+      {"capital letters, rejected characters skipped",
+       0,
+       {"x?J", "4", "zN", "C1 N", "n", "n", "n", "n"},
        2,
-       [] {
-         Counts c = Empty();
-         for (int s = 1; s <= 7; ++s) c[s][10] = 4;
-         for (int s = 2; s <= 7; ++s) c[s][3] = 1;
-         return c;
-       }},
-      {"-1 refused, then a count", 0,
-       [](auto& k) {
-         k.Line("a").Line("-1").Line("3").Line("n");
-         for (int s = 2; s <= 6; ++s) k.Line("n");
-       },
+       {{10, {4, 4, 4, 4, 4, 4, 4}}, {3, {0, 1, 1, 1, 1, 1, 1}}}},
+      {"-1 refused, then a count",
+       0,
+       {"a", "-1", "3", "n", "n", "n", "n", "n", "n"},
        1,
-       [] {
-         Counts c = Empty();
-         for (int s = 1; s <= 7; ++s) c[s][1] = 3;
-         return c;
-       }},
-      {"fans added stage by stage up to stage 6", 0,
-       [](auto& k) {
-         k.Line("a1").Line("n").Line("a2").Line("n").Line("b1").Line("n").Line("b2").Line("n");
-         k.Line("c1").Line("n").Line("d5").Line("a0").Line("n");
-       },
+       {{1, {3, 3, 3, 3, 3, 3, 3}}}},
+      {"fans added stage by stage up to stage 6",
+       0,
+       {"a1", "n", "a2", "n", "b1", "n", "b2", "n", "c1", "n", "d5", "a0", "n"},
        6,
-       [] {
-         Counts c = Empty();
-         const int a[] = {0, 1, 2, 2, 2, 2, 0, 0};
-         const int b[] = {0, 0, 0, 1, 2, 2, 2, 2};
-         const int cc[] = {0, 0, 0, 0, 0, 1, 1, 1};
-         const int d[] = {0, 0, 0, 0, 0, 0, 5, 5};
-         for (int s = 1; s <= 7; ++s) {
-           c[s][1] = a[s];
-           c[s][2] = b[s];
-           c[s][3] = cc[s];
-           c[s][4] = d[s];
-         }
-         return c;
-       }},
+       {{1, {1, 2, 2, 2, 2, 0, 0}},
+        {2, {0, 0, 1, 2, 2, 2, 2}},
+        {3, {0, 0, 0, 0, 1, 1, 1}},
+        {4, {0, 0, 0, 0, 0, 5, 5}}}},
   };
   for (const Case& c : kCases) {
     TestUi fresh;
@@ -243,12 +197,15 @@ TEST_F(StageSelectionTest, DialogueSetsCountsAndStageCount) {
     fresh.d.StageCount = static_cast<std::int16_t>(c.stage_count_before);
     // Counts left from an earlier selection are cleared first.
     fresh.d.FanCount[5][2] = 9;
-    c.script(fresh.terminal);
+    for (const char* line : c.lines) fresh.terminal.Line(line);
     Ui& u = fresh.ui;
     SelectFanStages(u);
     EXPECT_EQ(fresh.d.StageCount, c.stage_count) << "case " << c.name;
     EXPECT_EQ(fresh.terminal.keys_left(), 0u) << "case " << c.name;
-    const Counts want = c.counts();
+    int want[8][kModels + 1] = {};
+    for (const ModelCounts& m : c.counts) {
+      for (int s = 1; s <= 7; ++s) want[s][m.k] = m.by_stage[s - 1];
+    }
     for (int s = 1; s <= 7; ++s) {
       for (int k = 1; k <= kModels; ++k) {
         ASSERT_EQ(fresh.d.FanCount[k][s], want[s][k])
@@ -281,6 +238,53 @@ TEST_F(StageSelectionTest, KeyLeavingTheGuidanceIsNotSeenByTheDialogue) {
   EXPECT_EQ(t.d.StageCount, 2);
   EXPECT_EQ(t.d.SetPoint[1], 10.0);
   EXPECT_EQ(t.terminal.keys_left(), 0u);
+}
+
+// A model row too wide for the stage window would run onto the next model's
+// row. Its widened figures show a mark instead, left to right until the row
+// fits, and the marks stand with the whole figures on the empty row under
+// the totals (screen row 19). A figure widened within the row keeps its
+// place and pushes the rest of the row to the right.
+TEST_F(StageSelectionTest, FanTableRowsNeverRunIntoTheNext) {
+  struct Case {
+    const char* name;
+    std::function<void(DesignData&)> change;
+    const char* row_c;    // model c's row, screen row 10 from column 2
+    const char* row_e;    // model e's row, screen row 12
+    const char* entries;  // screen row 19 from column 2
+  } const kCases[] = {
+      {"a flow widened within its row", [](DesignData& d) { d.FanFlow[2][3] = 12345.0; },
+       "         c       0      2.50 @ 11.7512345.00 @ 10.75      2.10 @  9.75",
+       "         e       0      3.50 @ 12.25   3.30 @ 11.25      3.10 @ 10.25", ""},
+      {"a flow too wide for the row", [](DesignData& d) { d.FanFlow[1][3] = 1e20; },
+       "         c       0        *1 @ 11.75   2.30 @ 10.75      2.10 @  9.75",
+       "         e       0      3.50 @ 12.25   3.30 @ 11.25      3.10 @ 10.25",
+       "*1 100000000000000000000.00"},
+      {"two rows with a mark each",
+       [](DesignData& d) {
+         d.FanFlow[1][3] = 1e20;
+         d.FanVer[3][5] = 1e30;
+       },
+       "         c       0        *1 @ 11.75   2.30 @ 10.75      2.10 @  9.75",
+       "         e       0      3.50 @ 12.25   3.30 @ 11.25      3.10 @    *2",
+       "*1 100000000000000000000.00  *2 1000000000000000019884624838656.00"},
+  };
+  for (const Case& c : kCases) {
+    TestUi u;
+    FillSampleCatalog(u.d);
+    c.change(u.d);
+    Ui ui = u.ui;
+    EXPECT_THROW(SelectFanStages(ui), ScriptExhausted) << "case " << c.name;
+    const Screen& s = u.console;
+    EXPECT_TEXT(s, 2, 10, c.row_c, 7, 0) << "case " << c.name;
+    EXPECT_TEXT(s, 2, 11, "         d       0      3.00 @ 12.00   2.80 @ 11.00      2.60 @ 10.00",
+                7, 0)
+        << "case " << c.name;
+    EXPECT_TEXT(s, 2, 12, c.row_e, 7, 0) << "case " << c.name;
+    const std::string entries = c.entries;
+    EXPECT_TEXT(s, 2, 19, entries + std::string(78 - entries.size(), ' ')) << "case " << c.name;
+    EXPECT_TEXT(s, 2, 20, "    Select a fan model <a..j>: ", 13, 0) << "case " << c.name;
+  }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/sample_design.hpp"
+#include "support/sample_design.hpp"
 #include "support/screen_assert.hpp"
 #include "support/scripted_terminal.hpp"
 

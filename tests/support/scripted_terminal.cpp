@@ -8,7 +8,17 @@ constexpr int kInterruptMark = -1;
 }
 
 ScriptedTerminal& ScriptedTerminal::Keys(std::string_view keys) {
-  for (const char c : keys) keys_.push_back(Key{static_cast<unsigned char>(c), 0});
+  // UTF-8: a character beyond ASCII is one key.
+  std::size_t i = 0;
+  while (i < keys.size()) {
+    const auto lead = static_cast<unsigned char>(keys[i++]);
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    int ch = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (; extra > 0 && i < keys.size(); --extra) {
+      ch = (ch << 6) | (static_cast<unsigned char>(keys[i++]) & 0x3F);
+    }
+    keys_.push_back(Key{ch, 0});
+  }
   return *this;
 }
 

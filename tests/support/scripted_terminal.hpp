@@ -25,8 +25,8 @@ class ScriptExhausted : public std::runtime_error {
 
 class ScriptedTerminal : public Terminal {
  public:
-  // Queues one key per character of `keys` ('\r' is Enter, '\b' Backspace,
-  // '\x1b' Esc, '\x03' the interrupt key).
+  // Queues one key per character of `keys`, UTF-8 ('\r' is Enter, '\b'
+  // Backspace, '\x1b' Esc, '\x03' the interrupt key).
   ScriptedTerminal& Keys(std::string_view keys);
   // Queues a typed line: its characters, then Enter.
   ScriptedTerminal& Line(std::string_view text);

@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -60,17 +61,23 @@ TmuxSession::TmuxSession(SessionOptions options)
   std::string program = "sh -c 'echo $$ > \"$0\"; exec \"$@\"' " + Quoted("pid") +
                         " env LC_ALL=" + ShellQuote(options_.locale) +
                         " TERM=" + ShellQuote(options_.term);
+  for (const std::string& variable : options_.environment) program += " " + ShellQuote(variable);
   for (const std::string& arg : options_.command) program += " " + ShellQuote(arg);
-  const std::string steps[] = {
-      "tmux -S " + ShellQuote(socket_) + " wait-for go",
-      "stty -a > " + Quoted("stty.before"),
-      program,
-      "status=$?",
-      "stty -a > " + Quoted("stty.after"),
-      "echo $status > " + Quoted("status"),
-      "printf " + ShellQuote(std::string(kEndMark)),
-      "exit $status",
-  };
+  program_line_ = program;
+  const std::vector<std::string> steps =
+      options_.interactive_shell
+          ? std::vector<std::string>{"tmux -S " + ShellQuote(socket_) + " wait-for go",
+                                     "exec env PS1='$ ' bash --norc --noprofile -i"}
+          : std::vector<std::string>{
+                "tmux -S " + ShellQuote(socket_) + " wait-for go",
+                "stty -a > " + Quoted("stty.before"),
+                program,
+                "status=$?",
+                "stty -a > " + Quoted("stty.after"),
+                "echo $status > " + Quoted("status"),
+                "printf " + ShellQuote(std::string(kEndMark)),
+                "exit $status",
+            };
   std::string script;
   for (const std::string& step : steps) script += (script.empty() ? "" : "; ") + step;
 
@@ -133,6 +140,26 @@ void TmuxSession::Press(std::string_view key) {
   Tmux({"send-keys", "-t", kTarget, std::string(key)});
 }
 
+void TmuxSession::SendBytes(std::string_view bytes) {
+  std::vector<std::string> args = {"send-keys", "-t", kTarget, "-H"};
+  for (const char c : bytes) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(c));
+    args.emplace_back(hex);
+  }
+  Tmux(args);
+}
+
+void TmuxSession::Paste(std::string_view bytes) {
+  const fs::path file = control_ / "paste.bin";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  Tmux({"load-buffer", "-b", "paste", file.string(), ";", "paste-buffer", "-d", "-r", "-b", "paste",
+        "-t", kTarget});
+}
+
 ShownScreen TmuxSession::Capture() const {
   // One tmux command list, so the cursor and the cells are of one moment.
   const std::string out = Tmux({"display-message", "-p", "-t", kTarget,
@@ -148,6 +175,25 @@ ShownScreen TmuxSession::Capture() const {
   header >> cursor_x >> cursor_y >> width >> height;
   if (width <= 0 || height <= 0) return ShownScreen("", 1, 1, 0, 0);
   return ShownScreen(std::string_view(out).substr(line_end + 1), width, height, cursor_x, cursor_y);
+}
+
+ShownScreen TmuxSession::CaptureWithHistory() const {
+  const std::string out =
+      Tmux({"display-message", "-p", "-t", kTarget,
+            "#{cursor_x} #{cursor_y} #{pane_width} #{pane_height} #{history_size}", ";",
+            "capture-pane", "-p", "-e", "-N", "-S", "-", "-t", kTarget});
+  const std::size_t line_end = out.find('\n');
+  if (line_end == std::string::npos) return ShownScreen("", 1, 1, 0, 0);
+  std::istringstream header(out.substr(0, line_end));
+  int cursor_x = 0;
+  int cursor_y = 0;
+  int width = 0;
+  int height = 0;
+  int history = 0;
+  header >> cursor_x >> cursor_y >> width >> height >> history;
+  if (width <= 0 || height <= 0) return ShownScreen("", 1, 1, 0, 0);
+  return ShownScreen(std::string_view(out).substr(line_end + 1), width, height + history, cursor_x,
+                     cursor_y + history);
 }
 
 bool TmuxSession::WaitUntil(const std::function<bool(const ShownScreen&)>& condition,

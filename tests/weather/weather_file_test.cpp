@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "data/faulty_file_system.hpp"
+#include "support/faulty_file_system.hpp"
 #include "support/temp_dir.hpp"
 #include "weather/hourly_weather.hpp"
 #include "weather/weather_error.hpp"

@@ -29,17 +29,21 @@ int RunOnTerminal(const std::function<void(Console&)>& body) {
     Console console(terminal);
     // Every ending below restores the terminal before it writes, so that
     // what it writes stays on the user's screen and not on the alternate one.
+    // The screen stays on the user's terminal where the dialogue ends there:
+    // after a normal end the one the run kept, after a runtime error or the
+    // interrupt key the screen of that moment, above the ending's line.
     try {
       body(console);
       console.Flush();
-      terminal.Restore();
+      const std::optional<Screen>& kept = console.KeptScreen();
+      terminal.Restore(kept ? &*kept : nullptr);
       return 0;
     } catch (const RuntimeError& error) {
-      terminal.Restore();
+      terminal.Restore(&console);
       WriteLine(stderr, error.what());
       return error.code();
     } catch (const Interrupted&) {
-      terminal.Restore();
+      terminal.Restore(&console);
       WriteLine(stdout, "^C");
       return kInterruptedStatus;
     } catch (const Terminated& ending) {

@@ -19,13 +19,16 @@ bool HasInteractiveTerminal();
 
 // Takes the terminal, makes a console on it and runs `body`, then gives the
 // terminal back and returns the exit status:
-//   - body returns: the model is shown a last time, status 0;
-//   - RuntimeError: its line "Runtime error NNN at PLACE." on standard error,
-//     status NNN;
-//   - Interrupted (Ctrl+C, SIGINT): "^C" and a line end on the terminal,
-//     status 255;
-//   - Terminated (SIGTERM, SIGHUP, SIGQUIT, the terminal gone): 128 + signal;
-//   - a terminal that curses cannot drive: a line on standard error, status 1;
+//   - body returns: the model is shown a last time, status 0; the screen the
+//     console kept (Console::KeepScreen), if any, is written on the main
+//     screen;
+//   - RuntimeError: the screen as it was, then its line "Runtime error NNN
+//     at PLACE." on standard error, status NNN;
+//   - Interrupted (Ctrl+C, SIGINT): the screen as it was, then "^C" and a
+//     line end on the terminal, status 255;
+//   - Terminated (another ending signal, the terminal gone): 128 + signal;
+//   - a terminal that cannot be driven: a line on standard error that names
+//     its type, status 1;
 //   - any other exception: a line on standard error, status 70.
 // The terminal is restored before anything is written.
 // REQUIRES: HasInteractiveTerminal().

@@ -1,8 +1,8 @@
 // A file system for tests: the real one over a temporary folder, with a record
 // of every file opened and the power to make one kind of call fail with a
 // chosen error number.
-#ifndef BARNVENT_TESTS_DATA_FAULTY_FILE_SYSTEM_HPP_
-#define BARNVENT_TESTS_DATA_FAULTY_FILE_SYSTEM_HPP_
+#ifndef BARNVENT_TESTS_SUPPORT_FAULTY_FILE_SYSTEM_HPP_
+#define BARNVENT_TESTS_SUPPORT_FAULTY_FILE_SYSTEM_HPP_
 
 #include <algorithm>
 #include <cerrno>
@@ -141,4 +141,4 @@ class FaultyFileSystem : private RealFolder, public ForwardingFileSystem {
 
 }  // namespace barnvent::testing
 
-#endif  // BARNVENT_TESTS_DATA_FAULTY_FILE_SYSTEM_HPP_
+#endif  // BARNVENT_TESTS_SUPPORT_FAULTY_FILE_SYSTEM_HPP_

@@ -1,7 +1,7 @@
 // Three designs with every result filled in by hand, for the report and the
 // change menu tests; the golden results screens under tests/golden show them.
-#ifndef BARNVENT_TESTS_REPORT_SAMPLE_RESULTS_HPP_
-#define BARNVENT_TESTS_REPORT_SAMPLE_RESULTS_HPP_
+#ifndef BARNVENT_TESTS_SUPPORT_SAMPLE_RESULTS_HPP_
+#define BARNVENT_TESTS_SUPPORT_SAMPLE_RESULTS_HPP_
 
 #include <optional>
 
@@ -85,4 +85,4 @@ inline DesignData SixStages() {
 
 }  // namespace barnvent::testing
 
-#endif  // BARNVENT_TESTS_REPORT_SAMPLE_RESULTS_HPP_
+#endif  // BARNVENT_TESTS_SUPPORT_SAMPLE_RESULTS_HPP_

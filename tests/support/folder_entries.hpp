@@ -1,6 +1,6 @@
 // The names in a test's temporary folder, to see which files a save left.
-#ifndef BARNVENT_TESTS_DATA_FOLDER_ENTRIES_HPP_
-#define BARNVENT_TESTS_DATA_FOLDER_ENTRIES_HPP_
+#ifndef BARNVENT_TESTS_SUPPORT_FOLDER_ENTRIES_HPP_
+#define BARNVENT_TESTS_SUPPORT_FOLDER_ENTRIES_HPP_
 
 #include <algorithm>
 #include <filesystem>
@@ -21,4 +21,4 @@ inline std::vector<std::string> FolderEntries(const std::filesystem::path& folde
 
 }  // namespace barnvent::testing
 
-#endif  // BARNVENT_TESTS_DATA_FOLDER_ENTRIES_HPP_
+#endif  // BARNVENT_TESTS_SUPPORT_FOLDER_ENTRIES_HPP_

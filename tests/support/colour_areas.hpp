@@ -3,8 +3,8 @@
 // draws it, paints its rectangle; the result must equal the screen's colours
 // cell for cell. Blank cells count: a clear leaves the text colour of its time
 // in them, as it does on the console.
-#ifndef BARNVENT_TESTS_SCREENS_COLOUR_AREAS_HPP_
-#define BARNVENT_TESTS_SCREENS_COLOUR_AREAS_HPP_
+#ifndef BARNVENT_TESTS_SUPPORT_COLOUR_AREAS_HPP_
+#define BARNVENT_TESTS_SUPPORT_COLOUR_AREAS_HPP_
 
 #include <gtest/gtest.h>
 
@@ -51,4 +51,4 @@ inline ::testing::AssertionResult ColoursAre(const Screen& screen, int base_fg, 
 
 }  // namespace barnvent::testing
 
-#endif  // BARNVENT_TESTS_SCREENS_COLOUR_AREAS_HPP_
+#endif  // BARNVENT_TESTS_SUPPORT_COLOUR_AREAS_HPP_

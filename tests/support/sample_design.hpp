@@ -3,8 +3,8 @@
 // rule, so that a test can say what a screen shows without running the
 // program's own code. The golden screens under tests/golden use the same
 // rules.
-#ifndef BARNVENT_TESTS_SCREENS_SAMPLE_DESIGN_HPP_
-#define BARNVENT_TESTS_SCREENS_SAMPLE_DESIGN_HPP_
+#ifndef BARNVENT_TESTS_SUPPORT_SAMPLE_DESIGN_HPP_
+#define BARNVENT_TESTS_SUPPORT_SAMPLE_DESIGN_HPP_
 
 #include "data/design_data.hpp"
 
@@ -58,4 +58,4 @@ inline void FillSampleBuilding(DesignData& d) {
 
 }  // namespace barnvent::testing
 
-#endif  // BARNVENT_TESTS_SCREENS_SAMPLE_DESIGN_HPP_
+#endif  // BARNVENT_TESTS_SUPPORT_SAMPLE_DESIGN_HPP_
