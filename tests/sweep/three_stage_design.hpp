@@ -5,7 +5,7 @@
 
 #include "calc/stage_table.hpp"
 #include "data/design_data.hpp"
-#include "screens/sample_design.hpp"
+#include "support/sample_design.hpp"
 
 namespace barnvent::testing {
 
