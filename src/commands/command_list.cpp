@@ -3,6 +3,7 @@
 #include "commands/command_line.hpp"
 #include "commands/fans_command.hpp"
 #include "commands/init_command.hpp"
+#include "commands/report_command.hpp"
 #include "commands/sweep_command.hpp"
 #include "commands/weather_command.hpp"
 
@@ -10,6 +11,7 @@ namespace barnvent {
 
 std::span<const CommandAdder> ProgramCommands() {
   static constexpr CommandAdder kCommands[] = {
+      AddReportCommand,
       AddSweepCommand,
       AddWeatherCommand,
       AddFansCommand,
