@@ -3,12 +3,14 @@
 #include "commands/command_line.hpp"
 #include "commands/fans_command.hpp"
 #include "commands/init_command.hpp"
+#include "commands/report_command.hpp"
 #include "commands/weather_command.hpp"
 
 namespace barnvent {
 
 std::span<const CommandAdder> ProgramCommands() {
   static constexpr CommandAdder kCommands[] = {
+      AddReportCommand,
       AddWeatherCommand,
       AddFansCommand,
       AddInitCommand,
