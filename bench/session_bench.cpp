@@ -15,6 +15,9 @@
 //     the next wait, median and 99th percentile;
 //   - the time from starting the program to the last byte of its first screen;
 //   - the peak resident memory.
+// A row gives the time and CPU time of a paste of 100,000 characters at the
+// first number prompt (the same session with the paste before its first
+// entry), from the paste's first byte to the next key wait.
 // A last row is the CalculateSeason micro-benchmark, run by calc_bench.
 //
 // Usage: session_bench BARNVENT NAIVE_BARNVENT CALC_BENCH DATA_FOLDER
@@ -26,6 +29,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -254,7 +258,7 @@ class PtyRun {
   Clock::time_point AwaitKeyWait() {
     Clock::time_point last = Clock::now();
     bool wrote = false;
-    bool taken = read_before_send_ < 0;
+    bool taken = read_target_ < 0;
     for (;;) {
       if (Drain()) {
         last = Clock::now();
@@ -263,7 +267,7 @@ class PtyRun {
       }
       if (Exited()) break;
       if (!taken) {
-        taken = CharactersRead(pid_) > read_before_send_;
+        taken = CharactersRead(pid_) >= read_target_;
         if (!taken) continue;
       }
       int pending = 0;
@@ -274,10 +278,43 @@ class PtyRun {
   }
 
   Clock::time_point Send(char key) {
-    read_before_send_ = CharactersRead(pid_);
+    read_target_ = CharactersRead(pid_) + 1;
     const Clock::time_point sent = Clock::now();
     if (write(master_, &key, 1) != 1) Fail("a key could not be sent");
     return sent;
+  }
+
+  // Sends `bytes` as fast as the terminal takes them, as a paste arrives;
+  // returns the time the first byte was sent.
+  Clock::time_point SendAll(const std::string& bytes) {
+    read_target_ = CharactersRead(pid_) + static_cast<long long>(bytes.size());
+    const Clock::time_point sent = Clock::now();
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t wrote = write(master_, bytes.data() + done, bytes.size() - done);
+      if (wrote > 0) {
+        done += static_cast<std::size_t>(wrote);
+      } else if (errno != EAGAIN && errno != EINTR) {
+        Fail("a paste could not be sent");
+      }
+      Drain();
+    }
+    return sent;
+  }
+
+  // The CPU time the program has used so far, in ms (to the kernel's tick).
+  double CpuMilliseconds() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    long long user = 0;
+    long long system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+      if (i == 14) user = std::atoll(field.c_str());
+      if (i == 15) system = std::atoll(field.c_str());
+    }
+    return static_cast<double>(user + system) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
   }
 
   // Reads what is left until the program has ended; returns its figures.
@@ -320,7 +357,7 @@ class PtyRun {
   int slave_ = -1;
   pid_t pid_ = -1;
   bool exited_ = false;
-  long long read_before_send_ = -1;
+  long long read_target_ = -1;
   int status_ = 0;
   rusage usage_{};
   Clock::time_point start_;
@@ -337,6 +374,38 @@ RunFigures RunSession(const std::string& program, const std::string& keys, const
     run.figures().key_ms.push_back(Milliseconds(run.AwaitKeyWait() - sent));
   }
   RunFigures figures = run.Finish();
+  fs::remove_all(folder);
+  return figures;
+}
+
+struct PasteFigures {
+  double wall_ms = 0;
+  double cpu_ms = 0;
+};
+
+// The canonical session with a paste of 100,000 characters (then Enter) at
+// the first number prompt, which rejects it and asks again: the time from
+// the paste's first byte to the program's next key wait, and the CPU time
+// it took.
+PasteFigures RunPaste(const std::string& program, const std::string& keys, const fs::path& data) {
+  constexpr std::size_t kIntroductionKeys = 3;
+  const fs::path folder = DataCopy(data, "paste");
+  PtyRun run(program, folder);
+  run.AwaitKeyWait();
+  for (std::size_t i = 0; i < kIntroductionKeys; ++i) {
+    run.Send(keys[i]);
+    run.AwaitKeyWait();
+  }
+  const double cpu_before = run.CpuMilliseconds();
+  const Clock::time_point sent = run.SendAll(std::string(99999, 'x') + "\r");
+  PasteFigures figures;
+  figures.wall_ms = Milliseconds(run.AwaitKeyWait() - sent);
+  figures.cpu_ms = run.CpuMilliseconds() - cpu_before;
+  for (std::size_t i = kIntroductionKeys; i < keys.size(); ++i) {
+    run.Send(keys[i]);
+    run.AwaitKeyWait();
+  }
+  run.Finish();
   fs::remove_all(folder);
   return figures;
 }
@@ -380,6 +449,7 @@ int main(int argc, char** argv) {
   const std::size_t bound = ChangedCellBound(keys, data, waits);
   const RunFigures program = RunSession(argv[1], keys, data, "program");
   const RunFigures naive = RunSession(argv[2], keys, data, "naive");
+  const PasteFigures paste = RunPaste(argv[1], keys, data);
   const double calc_ns = CalculateSeasonNanoseconds(argv[3]);
 
   std::printf(
@@ -396,8 +466,14 @@ int main(int argc, char** argv) {
   const std::string calc =
       std::to_string(static_cast<long>(calc_ns + 0.5)) + " ns per call, a design of six stages";
   std::printf("| %-22s | %-80s |\n", "CalculateSeason", calc.c_str());
+  char pasted[128];
+  std::snprintf(pasted, sizeof pasted, "%.1f ms to the next key wait, %.0f ms CPU", paste.wall_ms,
+                paste.cpu_ms);
+  std::printf("| %-22s | %-80s |\n", "100,000-char paste", pasted);
   std::printf(
       "\nKey times in ms from the key to the last byte before the next wait. Goals: bytes "
-      "within 2x the cell bound, key p99 < 2 ms, first screen < 20 ms, peak RSS < 8 MB.\n");
+      "within 2x the cell bound, key p99 < 2 ms, first screen < 20 ms, peak RSS < 8 MB, a "
+      "100,000-character paste "
+      "at a number prompt < 1000 ms.\n");
   return 0;
 }

@@ -140,6 +140,15 @@ DESIGNS = {
         "set_points": [10.0, 15.0],
         "city": 4,
     },
+    # Stages without any fan: no air flow and no power, so that the duty
+    # factor and the average VER have no value.
+    "no_fans_at_all": {
+        "elevation": 100.0, "ua": 200.0, "fp": 20.0, "cost": 0.08,
+        "a": 5000.0, "b": -50.0, "c": -1.0,
+        "stages": [{}, {}],
+        "set_points": [10.0],
+        "city": 4,
+    },
     "e2e_south_bend": {
         "elevation": 300.0, "ua": 900.0, "fp": 40.0, "cost": 0.10,
         "a": 1200.0, "b": -15.0, "c": 0.2,
@@ -217,7 +226,10 @@ def calculate(design, flow, ver, hours, high):
         for b, h in enumerate(design["own_hours"], start=1):
             hours[(b, 11)] = float(h)
     # Stage table at 12.5 Pa (level 2): flow is the sum of count x fan flow
-    # in model order; the power the sum of count x flow / VER.
+    # in model order; the power the sum of count x flow / VER over the models
+    # with fans in the stage (a model without fans adds nothing, whatever its
+    # VER, and is not divided by). A model with fans whose VER is 0 or less
+    # leaves the stage's power without a value: its VER is then 0.
     q = {}
     v = {}
     for s, fans in enumerate(design["stages"], start=1):
@@ -226,10 +238,16 @@ def calculate(design, flow, ver, hours, high):
         for k in range(1, 11):
             total = total + float(counts[k]) * flow[(2, k)]
         power = 0.0
+        power_defined = True
         for k in range(1, 11):
+            if counts[k] == 0:
+                continue
+            if not ver[(2, k)] > 0.0:
+                power_defined = False
+                continue
             power = power + (float(counts[k]) * flow[(2, k)]) / ver[(2, k)]
         q[s] = total
-        v[s] = total / power if power != 0.0 else 0.0
+        v[s] = total / power if power_defined and power != 0.0 else 0.0
 
     sp = {0: -100.0}
     for i, t in enumerate(design["set_points"], start=1):

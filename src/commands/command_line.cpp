@@ -21,7 +21,13 @@ constexpr const char* kDescription =
     "\n"
     "Without a command it runs interactively, in a terminal of at least 80x25,\n"
     "in the folder that holds its data files Fan_VER.Dat, Bin_Temp.Dat and\n"
-    "OthrTemp.Dat. Ctrl+C leaves at once without saving anything.";
+    "OthrTemp.Dat. Ctrl+C leaves at once without saving anything.\n"
+    "\n"
+    "Each data file is read from the current folder (its name in any letter\n"
+    "case), or else from the defaults installed with the program: share/barnvent\n"
+    "of its install prefix (/usr/share/barnvent for /usr/bin/barnvent), or data/\n"
+    "of the source tree for a program in its build tree. Changed data are always\n"
+    "saved into the current folder.";
 
 constexpr const char* kFooter =
     "Each command has its own --help.\n"
@@ -134,6 +140,8 @@ CLI::App* AddCommand(CLI::App& app, CommandContext& context, const std::string& 
                      const std::string& description, std::function<int()> run) {
   CLI::App* command = app.add_subcommand(name, description);
   command->group("Commands");
+  // The program's footer (the exit statuses) belongs to its own --help.
+  command->footer("");
   command->callback([&context, run = std::move(run)] { context.status = run(); });
   return command;
 }

@@ -1,17 +1,19 @@
 // The registration point of the commands: one line per command, in the order
 // --help lists them.
-#include <array>
-
 #include "commands/command_line.hpp"
 #include "commands/fans_command.hpp"
+#include "commands/init_command.hpp"
+#include "commands/report_command.hpp"
 #include "commands/weather_command.hpp"
 
 namespace barnvent {
 
 std::span<const CommandAdder> ProgramCommands() {
-  static constexpr std::array<CommandAdder, 2> kCommands = {
+  static constexpr CommandAdder kCommands[] = {
+      AddReportCommand,
       AddWeatherCommand,
       AddFansCommand,
+      AddInitCommand,
   };
   return kCommands;
 }

@@ -11,8 +11,9 @@ struct Rect {
   int x2 = 1;
   int y2 = 1;
 
-  int Width() const { return x2 - x1 + 1; }
-  int Height() const { return y2 - y1 + 1; }
+  constexpr int Width() const { return x2 - x1 + 1; }
+  constexpr int Height() const { return y2 - y1 + 1; }
+  constexpr bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
   bool operator==(const Rect&) const = default;
 };
 

@@ -23,10 +23,12 @@ FanCatalogue LoadFanCatalogue(FileSystem& fs, bool allow_missing) {
   catalogue.file_name = d.FanOutFileName;
   // The loader names the installed default in FanInFileName when it read
   // that; otherwise it read the folder's own file.
+  // Names belong to the figures of the folder's own fan file, which import
+  // wrote with them; the installed figures have none.
   if (!catalogue.read_from.empty() && d.FanInFileName == d.FanOutFileName) {
     catalogue.folder_bytes = ReadDataFile(fs, catalogue.file_name);
+    catalogue.names = LoadFanNames(fs, catalogue.file_name);
   }
-  catalogue.names = LoadFanNames(fs, catalogue.file_name);
   return catalogue;
 }
 
@@ -46,6 +48,18 @@ ImportPlan PlanImport(const FanCatalogue& before, const FanTable& table,
     plan.changes.push_back(std::move(change));
   }
   return plan;
+}
+
+std::string CatalogueName(const FanCatalogue& catalogue, int k,
+                          const std::array<double, kPressureLevels>& flow,
+                          const std::array<double, kPressureLevels>& ver) {
+  for (int p = 1; p <= kPressureLevels; ++p) {
+    if (catalogue.figures.FanFlow[p][k] != flow.at(static_cast<std::size_t>(p - 1)) ||
+        catalogue.figures.FanVer[p][k] != ver.at(static_cast<std::size_t>(p - 1))) {
+      return "";
+    }
+  }
+  return catalogue.names[k];
 }
 
 bool CoversAllModels(const ImportPlan& plan) {

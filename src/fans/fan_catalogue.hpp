@@ -3,6 +3,7 @@
 #ifndef BARNVENT_FANS_FAN_CATALOGUE_HPP_
 #define BARNVENT_FANS_FAN_CATALOGUE_HPP_
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,8 +30,8 @@ struct FanCatalogue {
 };
 
 // Reads the fan file ("Fan_VER.Dat", in any letter case; the installed
-// default when the folder has none, data/fan_file.hpp) and the names file
-// beside the folder's fan file. With `allow_missing`, no fan file anywhere
+// default when the folder has none, data/fan_file.hpp) and, when the folder
+// has its own, the names file beside it. With `allow_missing`, no fan file anywhere
 // gives a catalogue of zeros.
 // Throws RuntimeError when a file cannot be read or the fan file holds
 // something that is not a number (kFileNotFound when it is missing and
@@ -54,6 +55,15 @@ class CatalogueNotPutBack : public std::runtime_error {
   RuntimeError names_failure_;
   RuntimeError restore_failure_;
 };
+
+// The name of model k (1..10) in `catalogue` for a fan whose figures are
+// `flow` and `ver` (m3/s, m3/s per kW at the three pressures): the
+// catalogue's name when these are exactly the catalogue's figures of model
+// k, else empty, since a name stands for its own figures only (a design may
+// give a model other figures, or the fan editor may have changed them).
+std::string CatalogueName(const FanCatalogue& catalogue, int k,
+                          const std::array<double, kPressureLevels>& flow,
+                          const std::array<double, kPressureLevels>& ver);
 
 // One model that an import gives new figures.
 struct ModelChange {

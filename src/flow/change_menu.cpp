@@ -4,6 +4,7 @@
 #include "console/drawing.hpp"
 #include "console/palette.hpp"
 #include "console/prompts.hpp"
+#include "report/results_layout.hpp"
 #include "report/results_screen.hpp"
 #include "screens/building_params.hpp"
 #include "screens/save_dialogue.hpp"
@@ -13,11 +14,20 @@
 namespace barnvent {
 namespace {
 
-// Where the menu stands: its frame in the lower right corner, over the
-// results, and the two rows inside it that the questions are written on.
-constexpr Rect kMenuWindow{.x1 = 37, .y1 = 21, .x2 = 80, .y2 = 25};
-constexpr Rect kMenuFrame{.x1 = 1, .y1 = 1, .x2 = 44, .y2 = 4};
-constexpr Rect kQuestionWindow{.x1 = 38, .y1 = 22, .x2 = 79, .y2 = 23};
+// Where the menu stands: its frame in the lower right corner of the results
+// (kChangeMenuFrame), drawn in a window that reaches the bottom row so that
+// the frame's last corner is not the window's last cell, and the two rows
+// inside the frame that the questions are written on.
+constexpr Rect kMenuWindow{.x1 = kChangeMenuFrame.x1,
+                           .y1 = kChangeMenuFrame.y1,
+                           .x2 = kChangeMenuFrame.x2,
+                           .y2 = Screen::kHeight};
+constexpr Rect kMenuFrame{
+    .x1 = 1, .y1 = 1, .x2 = kChangeMenuFrame.Width(), .y2 = kChangeMenuFrame.Height()};
+constexpr Rect kQuestionWindow{.x1 = kChangeMenuFrame.x1 + 1,
+                               .y1 = kChangeMenuFrame.y1 + 1,
+                               .x2 = kChangeMenuFrame.x2 - 1,
+                               .y2 = kChangeMenuFrame.y1 + 2};
 
 // What each colour of the menu is for.
 constexpr int kBackground = kBlack;

@@ -6,6 +6,7 @@
 
 #include "console/drawing.hpp"
 #include "console/palette.hpp"
+#include "report/results_layout.hpp"
 #include "report/warning_line.hpp"
 #include "report/whole_figures.hpp"
 #include "text/number_format.hpp"
@@ -13,40 +14,12 @@
 namespace barnvent {
 namespace {
 
-// What each colour of the results screen is for.
-constexpr int kBackground = kBlack;
-constexpr int kSetPointColour = kLightCyan;    // box 1: title, set points and frame
-constexpr int kBalanceColour = kLightGrey;     // box 1: balance temperatures
-constexpr int kLabelColour = kLightGrey;       // headings of boxes 2 and 3, box 4's VERs
-constexpr int kFigureColour = kWhite;          // box 2's flows, box 4's heading, box 5
-constexpr int kGreyFrameColour = kLightGrey;   // the frames of boxes 2 and 3
-constexpr int kVerFrameColour = kWhite;        // the frame of box 4
-constexpr int kProbabilityColour = kCyan;      // box 3's probabilities
-constexpr int kSummaryFrameColour = kMagenta;  // the frame of box 5, and the colour left
-constexpr int kNoResultsColour = kWhite;       // the first line of the no-results note
+constexpr int kNoResultsColour = kWhite;  // the first line of the no-results note
 constexpr int kNoResultsAdviceColour = kLightCyan;
 constexpr int kNoResultsFrameColour = kLightRed;
 
 // The last column a text may reach: only the frames use column 80.
 constexpr int kLastTextColumn = Screen::kWidth - 1;
-
-// Box 2, the stage air flows, and box 4, the stage VERs, share their columns.
-constexpr int kStageBoxLeft = 63;
-constexpr int kStageBoxText = 64;
-// Box 3, the ranges and their probabilities.
-constexpr int kRangeTop = 10;
-constexpr int kRangeFirstRow = 14;  // the row of range 1
-constexpr int kProbabilityColumn = 24;
-// Box 5, the summary figures.
-constexpr Rect kSummaryFrame{.x1 = 37, .y1 = 10, .x2 = 61, .y2 = 20};
-constexpr int kSummaryText = 39;
-
-// A figure as Real w:d, or "n/a" in the same field when it has no value.
-// Nothing that is not a finite number reaches the screen.
-std::string Figure(std::optional<double> value, int width, int decimals) {
-  if (!value || !std::isfinite(*value)) return PadLeft(kUndefinedFigure, width);
-  return FormatReal(*value, width, decimals);
-}
 
 // Writes at the cursor, but no further than the last text column of the
 // cursor's row: a figure too wide for the screen must neither wrap nor, by
@@ -88,7 +61,7 @@ std::string RangeText(const DesignData& d, int r) {
 // menu that follows in the lower right corner lets the user correct the
 // design.
 void ShowNoResults(Screen& screen) {
-  ClearWholeScreen(screen, kBackground);
+  ClearWholeScreen(screen, kResultsBackground);
   screen.SetTextColour(kNoResultsColour);
   WriteInRowAt(screen, 18, 8, "No results can be calculated for this design.");
   screen.SetTextColour(kNoResultsAdviceColour);
@@ -99,6 +72,11 @@ void ShowNoResults(Screen& screen) {
 }
 
 }  // namespace
+
+std::string Figure(std::optional<double> value, int width, int decimals) {
+  if (!value || !std::isfinite(*value)) return PadLeft(kUndefinedFigure, width);
+  return FormatReal(*value, width, decimals);
+}
 
 void ShowResults(Screen& screen, const DesignData& d) {
   if (!d.HasResult) {
@@ -111,12 +89,13 @@ void ShowResults(Screen& screen, const DesignData& d) {
 }
 
 void ShowSetPointTable(Screen& screen, const DesignData& d) {
-  ClearWholeScreen(screen, kBackground);
+  ClearWholeScreen(screen, kResultsBackground);
 
   const int n = d.StageCount;
   const int s = d.SetPointCount;
-  const int x1 = 49 - 8 * n;
-  const int y1 = 6 - s;
+  const Rect frame = SetPointFrame(n);
+  const int x1 = frame.x1;
+  const int y1 = frame.y1;
   const int k = n <= 2 ? 0 : 4 * (n - 2) + 2;
 
   screen.SetTextColour(kSetPointColour);
@@ -136,7 +115,7 @@ void ShowSetPointTable(Screen& screen, const DesignData& d) {
   }
 
   screen.SetTextColour(kSetPointColour);
-  DrawDoubleFrame(screen, {.x1 = x1, .y1 = y1, .x2 = 61, .y2 = 9});
+  DrawDoubleFrame(screen, frame);
 }
 
 void ShowResultBoxes(Screen& screen, const DesignData& d) {
@@ -147,7 +126,8 @@ void ShowResultBoxes(Screen& screen, const DesignData& d) {
 }
 
 void ShowStageFlowBox(Screen& screen, const DesignData& d) {
-  const int top = 6 - d.SetPointCount;
+  const Rect frame = StageFlowFrame(d.StageCount);
+  const int top = frame.y1;
   screen.SetTextColour(kLabelColour);
   WriteInRowAt(screen, kStageBoxText, top + 1, "  Ventilation");
   WriteInRowAt(screen, kStageBoxText, top + 2, "  Stages, m3/s");
@@ -157,13 +137,14 @@ void ShowStageFlowBox(Screen& screen, const DesignData& d) {
                  FormatInteger(i, 3) + " : " + Figure(d.StageFlow[2][i], 8, 2));
   }
   screen.SetTextColour(kGreyFrameColour);
-  DrawDoubleFrame(screen, {.x1 = kStageBoxLeft, .y1 = top, .x2 = Screen::kWidth, .y2 = 10});
+  DrawDoubleFrame(screen, frame);
 }
 
 void ShowRangeBox(Screen& screen, const DesignData& d) {
   const int r_count = d.RangeCount;
   screen.SetTextColour(kLabelColour);
-  screen.MoveCursor(1, kRangeTop + 1);
+  const Rect frame = RangeFrame(d.StageCount);
+  screen.MoveCursor(frame.x1, frame.y1 + 1);
   WriteInRow(screen, "     Probabilities of outdoor");
   LineBreak(screen);
   WriteInRow(screen, "      air temperature ranges.");
@@ -175,27 +156,26 @@ void ShowRangeBox(Screen& screen, const DesignData& d) {
   }
   screen.SetTextColour(kProbabilityColour);
   for (int r = 1; r <= r_count; ++r) {
-    WriteInRowAt(screen, kProbabilityColumn, kRangeFirstRow - 1 + r,
+    WriteInRowAt(screen, kProbabilityColumn, kFirstRangeRow - 1 + r,
                  Figure(d.RangeProbability[r], 8, 6));
   }
   screen.SetTextColour(kGreyFrameColour);
-  DrawDoubleFrame(screen, {.x1 = 1, .y1 = kRangeTop, .x2 = 35, .y2 = kRangeFirstRow + r_count});
+  DrawDoubleFrame(screen, frame);
 }
 
 void ShowStageVerBox(Screen& screen, const DesignData& d) {
-  constexpr int kTop = 11;
+  const Rect frame = StageVerFrame(d.StageCount);
+  const int top = frame.y1;
   screen.SetTextColour(kFigureColour);
-  WriteInRowAt(screen, kStageBoxText + 1, kTop + 1, "   Fan Stage");
-  WriteInRowAt(screen, kStageBoxText + 1, kTop + 2, "  VER, m3/skW");
+  WriteInRowAt(screen, kStageBoxText + 1, top + 1, "   Fan Stage");
+  WriteInRowAt(screen, kStageBoxText + 1, top + 2, "  VER, m3/skW");
   screen.SetTextColour(kLabelColour);
   for (int i = 1; i <= d.StageCount; ++i) {
-    WriteInRowAt(screen, kStageBoxText, kTop + 2 + i,
+    WriteInRowAt(screen, kStageBoxText, top + 2 + i,
                  FormatInteger(i, 3) + " : " + Figure(d.StageVer[i], 8, 3));
   }
   screen.SetTextColour(kVerFrameColour);
-  DrawDoubleFrame(
-      screen,
-      {.x1 = kStageBoxLeft, .y1 = kTop, .x2 = Screen::kWidth, .y2 = kTop + 3 + d.StageCount});
+  DrawDoubleFrame(screen, frame);
 }
 
 void ShowSummaryBox(Screen& screen, const DesignData& d) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "report/results_layout.hpp"
 #include "report/results_screen.hpp"
 #include "text/number_format.hpp"
 
@@ -15,12 +16,6 @@ namespace barnvent {
 namespace {
 
 constexpr int kLastTextColumn = Screen::kWidth - 1;
-
-// As the result boxes write a figure: Real w:d, or "n/a" in the same field.
-std::string Figure(std::optional<double> value, int width, int decimals) {
-  if (!value || !std::isfinite(*value)) return PadLeft(kUndefinedFigure, width);
-  return FormatReal(*value, width, decimals);
-}
 
 using Key = std::tuple<ResultFigure, int, int>;
 
@@ -79,24 +74,16 @@ void DrawBoxes(Screen& screen, const DesignData& d) {
   ShowResultBoxes(screen, d);
 }
 
-struct Rect {
-  int x1, y1, x2, y2;
-  bool Holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
-
 // The frames of the five boxes and of the change menu below the fourth.
 std::vector<Rect> TakenAreas(int n) {
-  const int s = n - 1;
-  return {
-      {49 - 8 * n, 6 - s, 61, 9}, {63, 6 - s, 80, 10}, {1, 10, 35, 14 + 2 * s + 1},
-      {63, 11, 80, 14 + n},       {37, 10, 61, 20},    {37, 21, 80, 24},
-  };
+  return {SetPointFrame(n), StageFlowFrame(n), RangeFrame(n),
+          StageVerFrame(n), kSummaryFrame,     kChangeMenuFrame};
 }
 
 bool IsFree(const Screen& screen, const std::vector<Rect>& taken, int x, int y) {
   if (y == Screen::kHeight && x == Screen::kWidth) return false;
   for (const Rect& r : taken) {
-    if (r.Holds(x, y)) return false;
+    if (r.Contains(x, y)) return false;
   }
   return screen.CellAt(x, y).ch == U' ';
 }
@@ -129,8 +116,8 @@ std::vector<FigurePlace> ResultFigurePlaces(const DesignData& d) {
   const int n = d.StageCount;
   const int s = d.SetPointCount;
   const int ranges = d.RangeCount;
-  const int x1 = 49 - 8 * n;
-  const int y1 = 6 - s;
+  const int x1 = SetPointFrame(n).x1;
+  const int y1 = SetPointFrame(n).y1;
   auto add = [&places](ResultFigure f, int i, int j, std::string text, int col, int row, int width,
                        int colour) -> const FigurePlace& {
     places.push_back({f, i, j, std::move(text), col, row, width, colour});
@@ -139,46 +126,55 @@ std::vector<FigurePlace> ResultFigurePlaces(const DesignData& d) {
   auto t = [&d](int i, int j) { return d.BalanceTemp[i][j]; };
 
   for (int i = 1; i <= s; ++i) {
-    add(ResultFigure::kSetPoint, i, 0, Figure(d.SetPoint[i], 7, 1), x1, y1 + 2 + i, 7, 11);
+    add(ResultFigure::kSetPoint, i, 0, Figure(d.SetPoint[i], 7, 1), x1, y1 + 2 + i, 7,
+        kSetPointColour);
   }
   for (int i = 1; i <= s; ++i) {
     const FigurePlace& low = add(ResultFigure::kBalanceTemp, i, i, Figure(t(i, i), 8, 2),
-                                 x1 + 12 + 8 * (i - 1), y1 + 2 + i, 8, 7);
+                                 x1 + 12 + 8 * (i - 1), y1 + 2 + i, 8, kBalanceColour);
     const int next = low.col + static_cast<int>(low.text.size());
-    add(ResultFigure::kBalanceTemp, i, i + 1, Figure(t(i, i + 1), 8, 2), next, y1 + 2 + i, 8, 7);
+    add(ResultFigure::kBalanceTemp, i, i + 1, Figure(t(i, i + 1), 8, 2), next, y1 + 2 + i, 8,
+        kBalanceColour);
   }
   for (int i = 1; i <= n; ++i) {
-    add(ResultFigure::kStageFlow, i, 0, Figure(d.StageFlow[kDesignPressureLevel][i], 8, 2), 70,
-        8 - s + i, 8, 15);
+    add(ResultFigure::kStageFlow, i, 0, Figure(d.StageFlow[kDesignPressureLevel][i], 8, 2),
+        kStageBoxText + 6, StageFlowFrame(n).y1 + 2 + i, 8, kFigureColour);
   }
   for (int r = 1; r <= ranges; ++r) {
-    const int row = 13 + r;
+    const int row = kFirstRangeRow - 1 + r;
     if (r == 1) {
-      add(ResultFigure::kRangeBound, 1, 1, Figure(t(1, 1), 7, 2), 14, row, 7, 7);
+      add(ResultFigure::kRangeBound, 1, 1, Figure(t(1, 1), 7, 2), 14, row, 7, kBalanceColour);
     } else if (r == ranges) {
-      add(ResultFigure::kRangeBound, s, s + 1, Figure(t(s, s + 1), 9, 2), 1, row, 9, 7);
+      add(ResultFigure::kRangeBound, s, s + 1, Figure(t(s, s + 1), 9, 2), 1, row, 9,
+          kBalanceColour);
     } else {
       // Range 2i runs from T(i, i) to T(i, i + 1), range 2i + 1 from
       // T(i, i + 1) to T(i + 1, i + 1).
       const int i = r / 2;
       const int m = r % 2 == 0 ? i : i + 1;
       const FigurePlace& low =
-          add(ResultFigure::kRangeBound, i, m, Figure(t(i, m), 9, 2), 1, row, 9, 7);
+          add(ResultFigure::kRangeBound, i, m, Figure(t(i, m), 9, 2), 1, row, 9, kBalanceColour);
       const int next = 1 + static_cast<int>(low.text.size()) + 4;  // behind " to "
-      add(ResultFigure::kRangeBound, m, i + 1, Figure(t(m, i + 1), 7, 2), next, row, 7, 7);
+      add(ResultFigure::kRangeBound, m, i + 1, Figure(t(m, i + 1), 7, 2), next, row, 7,
+          kBalanceColour);
     }
   }
   for (int r = 1; r <= ranges; ++r) {
-    add(ResultFigure::kRangeProbability, r, 0, Figure(d.RangeProbability[r], 8, 6), 24, 13 + r, 8,
-        3);
+    add(ResultFigure::kRangeProbability, r, 0, Figure(d.RangeProbability[r], 8, 6),
+        kProbabilityColumn, kFirstRangeRow - 1 + r, 8, kProbabilityColour);
   }
   for (int i = 1; i <= n; ++i) {
-    add(ResultFigure::kStageVer, i, 0, Figure(d.StageVer[i], 8, 3), 70, 13 + i, 8, 7);
+    add(ResultFigure::kStageVer, i, 0, Figure(d.StageVer[i], 8, 3), kStageBoxText + 6,
+        StageVerFrame(n).y1 + 2 + i, 8, kLabelColour);
   }
-  add(ResultFigure::kAverageFlow, 0, 0, Figure(d.AverageFlow, 8, 2), 52, 12, 8, 15);
-  add(ResultFigure::kOverallDuty, 0, 0, Figure(d.OverallDuty, 7, 4), 53, 14, 7, 15);
-  add(ResultFigure::kYearlyCost, 0, 0, Figure(d.YearlyCost, 8, 2), 52, 17, 8, 15);
-  add(ResultFigure::kAverageVer, 0, 0, Figure(d.AverageVer, 7, 2), 53, 19, 7, 15);
+  add(ResultFigure::kAverageFlow, 0, 0, Figure(d.AverageFlow, 8, 2), kSummaryText + 13, 12, 8,
+      kFigureColour);
+  add(ResultFigure::kOverallDuty, 0, 0, Figure(d.OverallDuty, 7, 4), kSummaryText + 14, 14, 7,
+      kFigureColour);
+  add(ResultFigure::kYearlyCost, 0, 0, Figure(d.YearlyCost, 8, 2), kSummaryText + 13, 17, 8,
+      kFigureColour);
+  add(ResultFigure::kAverageVer, 0, 0, Figure(d.AverageVer, 7, 2), kSummaryText + 14, 19, 7,
+      kFigureColour);
   return places;
 }
 

@@ -76,6 +76,23 @@ TEST(Keyboard, ErasingAWrappedEntryRemovesItFromTheScreen) {
   }
 }
 
+// Backspace takes a character beyond ASCII off whole; the line keeps it as
+// UTF-8, and the limit counts characters, not bytes.
+TEST(Keyboard, CharactersBeyondAsciiAreKeptWholeAndEditable) {
+  TestUi ui;
+  ui.console.MoveCursor(5, 2);
+  ui.terminal.Keys("1\u00BD\u2212\b3\r");
+  EXPECT_EQ(ui.keyboard.ReadToken(), "1\u00BD3");
+  EXPECT_TEXT(ui.console, 5, 2, "1\u00BD3 ");
+
+  std::string many;
+  for (int i = 0; i < 130; ++i) many += "\u00E9";
+  ui.terminal.Line(many);
+  std::string expected;
+  for (int i = 0; i < Keyboard::kMaxLineLength; ++i) expected += "\u00E9";
+  EXPECT_EQ(ui.keyboard.ReadToken(), expected);
+}
+
 TEST(Keyboard, LineHoldsAtMost126Characters) {
   TestUi ui;
   ui.terminal.Line(std::string(130, '9'));

@@ -56,6 +56,40 @@ TEST(ReadCheckedReal, TokenRulesDecideWhatIsAccepted) {
   }
 }
 
+// A character beyond ASCII, typed or pasted, stays in the entry: the
+// number is malformed, the bell rings, nothing is taken. Then a good entry
+// is taken at the same place.
+TEST(ReadCheckedReal, CharactersBeyondAsciiMakeTheEntryMalformed) {
+  struct Case {
+    const char* name;
+    const char* typed;
+  } const kCases[] = {
+      {"one half", "2\u00BD"},          {"e acute and degree", "1\u00E95\u00B0"},
+      {"minus sign", "\u221250"},       {"en dash", "\u201350"},
+      {"no-break space", "5\u00A00"},   {"fullwidth digit", "\uFF15"},
+      {"Arabic-Indic digit", "\u0665"},
+  };
+  for (const Case& c : kCases) {
+    TestUi ui;
+    ui.console.MoveCursor(20, 5);
+    ui.terminal.Line(c.typed).Line("7");
+    double value = -1;
+    ReadCheckedReal(ui.console, ui.keyboard, value);
+    EXPECT_EQ(value, 7.0) << "case " << c.name;
+    EXPECT_EQ(ui.console.TotalBells(), 1) << "case " << c.name;
+    EXPECT_TEXT(ui.console, 20, 5, "7 ") << "case " << c.name;
+  }
+}
+
+TEST(ReadCheckedInteger, CharactersBeyondAsciiMakeTheEntryMalformed) {
+  TestUi ui;
+  ui.terminal.Line("\u22125").Line("\u00B35").Line("-5");
+  std::int16_t value = 0;
+  ReadCheckedInteger(ui.console, ui.keyboard, value);
+  EXPECT_EQ(value, -5);
+  EXPECT_EQ(ui.console.TotalBells(), 2);
+}
+
 TEST(ReadCheckedInteger, OutOfRangeIsRejected) {
   TestUi ui;
   ui.terminal.Line("40000").Line("-32768");
@@ -106,6 +140,24 @@ TEST(AskKeyChoice, WrongKeysAndKeysWithoutACharacter) {
   EXPECT_EQ(ui.shared.LastKey, 'k');
   EXPECT_EQ(ui.console.TotalBells(), 2);
   EXPECT_EQ(ui.terminal.keys_left(), 0u);
+}
+
+// A character beyond ASCII is no choice, not even one whose code cut to
+// eight bits is a letter of the set (U+0159 and U+014E end in 'Y' and 'N').
+TEST(AskKeyChoice, CharactersBeyondAsciiAreNoChoice) {
+  TestUi ui;
+  ui.terminal.Keys("\u0159\u014E\u00FF").Keys("n");
+  EXPECT_FALSE(AskYesNo(ui.console, ui.shared));
+  EXPECT_EQ(ui.shared.LastKey, 'n');
+  EXPECT_EQ(ui.terminal.keys_left(), 0u);
+}
+
+TEST(WaitForKey, TakesAKeyWithoutACharacterWhole) {
+  TestUi ui;
+  ui.terminal.Special(kScanLeft).Keys("z");
+  WaitForKey(ui.console, ui.shared);
+  EXPECT_EQ(ui.shared.LastKey, 0);
+  EXPECT_EQ(ui.console.ReadKeyNoEcho(), 'z');
 }
 
 }  // namespace

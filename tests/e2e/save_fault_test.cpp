@@ -11,58 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "support/tmux_journey.hpp"
 #include "support/tmux_session.hpp"
 
 namespace barnvent::testing {
 namespace {
 
 constexpr const char* kProgram = BARNVENT_BINARY_DIR "/barnvent";
-
-// Types `text` and Enter.
-void Enter(TmuxSession& session, const std::string& text) {
-  session.Type(text);
-  session.Press("Enter");
-}
-
-// One first pass that edits fan model a, up to the question whether the
-// changed fan data are to be saved.
-void RunToFanSaveQuestion(TmuxSession& session) {
-  for (const char* intro :
-       {"WELCOME TO THE DUTY FACTOR CALCULATION PROGRAM",
-        "You will also need data related to thermal", "There are no provisions for HELP."}) {
-    ASSERT_TRUE(session.WaitForText(intro)) << session.Capture().Dump();
-    session.Type(" ");
-  }
-  ASSERT_TRUE(session.WaitForText("elevation in m!")) << session.Capture().Dump();
-  for (const char* value : {"250", "1200", "35", "0.08", "1500", "-20", "0.5"})
-    Enter(session, value);
-  ASSERT_TRUE(session.WaitForText("Change <e>levation")) << session.Capture().Dump();
-  session.Type("n");
-  ASSERT_TRUE(session.WaitForText("coefficients for sensible heat")) << session.Capture().Dump();
-  session.Type("n");
-  ASSERT_TRUE(session.WaitForText("Enter fan designation")) << session.Capture().Dump();
-  session.Type("a");
-  ASSERT_TRUE(session.WaitForText("Enter m3/s for fan <a>")) << session.Capture().Dump();
-  for (const char* value : {"0.6", "0.5", "0.4", "4.8", "4.0", "3.2"}) Enter(session, value);
-  ASSERT_TRUE(session.WaitForText("0.60 @  4.80")) << session.Capture().Dump();
-  session.Type("n");
-  ASSERT_TRUE(session.WaitForText("press any key to continue")) << session.Capture().Dump();
-  session.Type("g");
-  ASSERT_TRUE(session.WaitForText("Select a fan model")) << session.Capture().Dump();
-  for (const char* answer : {"a", "2", "n", "b", "2", "n", "n", "n", "n", "n"})
-    Enter(session, answer);
-  ASSERT_TRUE(session.WaitForText("Set point # 1:")) << session.Capture().Dump();
-  Enter(session, "15");
-  ASSERT_TRUE(session.WaitForText("alter the set points")) << session.Capture().Dump();
-  session.Type("n");
-  ASSERT_TRUE(session.WaitForText("city`s temperature data")) << session.Capture().Dump();
-  session.Type("a");
-  ASSERT_TRUE(session.WaitForText("choose this city")) << session.Capture().Dump();
-  session.Type("y");
-  ASSERT_TRUE(session.WaitForText("Changes <c> or Quit <q>?")) << session.Capture().Dump();
-  session.Type("q");
-  ASSERT_TRUE(session.WaitForText("You changed the fan data.")) << session.Capture().Dump();
-}
 
 TEST(SaveFault, FailedFanSaveKeepsTheOldFileAndEndsWithTheErrorNumber) {
   if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
@@ -84,6 +39,7 @@ TEST(SaveFault, FailedFanSaveKeepsTheOldFileAndEndsWithTheErrorNumber) {
     TmuxSession session(options);
     const std::string before = session.work().Read("Fan_VER.Dat");
     session.Start();
+    PassIntroduction(session);
     RunToFanSaveQuestion(session);
     if (HasFatalFailure()) return;
     session.Type("y");

@@ -131,6 +131,28 @@ TEST_F(FanCatalogueTest, FanFileThatCannotBePutBackIsReported) {
   EXPECT_NE(dir_.Read("Fan_VER.Dat"), kOldFanFile);
 }
 
+TEST_F(FanCatalogueTest, NameGoesWithItsOwnFiguresOnly) {
+  dir_.Write("Fan_VER.names", "\nBox 24\n");
+  FaultyFileSystem fs(dir_.path());
+  const FanCatalogue catalogue = LoadFanCatalogue(fs);
+  EXPECT_EQ(CatalogueName(catalogue, 2, {1.13, 1.01, 0.87}, {5.66, 4.95, 4.16}), "Box 24");
+  EXPECT_EQ(CatalogueName(catalogue, 2, {1.13, 1.01, 0.87}, {5.66, 4.95, 4.17}), "");
+  EXPECT_EQ(CatalogueName(catalogue, 1, {0.59, 0.51, 0.42}, {4.72, 3.98, 3.19}), "");
+}
+
+TEST(FanCatalogue, InstalledFiguresHaveNoNamesEvenBesideANamesFile) {
+  TempDir installed;
+  installed.Write("Fan_VER.Dat", kOldFanFile);
+  TempDir dir;
+  dir.Write("Fan_VER.names", "stray\n");
+  PosixFileSystem fs(dir.path(), {installed.path().string()});
+  const FanCatalogue catalogue = LoadFanCatalogue(fs);
+  EXPECT_EQ(catalogue.read_from, (installed / "Fan_VER.Dat").string());
+  EXPECT_FALSE(catalogue.folder_bytes);
+  EXPECT_EQ(catalogue.names[1], "");
+  EXPECT_EQ(catalogue.figures.FanFlow[1][10], 14.16);
+}
+
 TEST(FanCatalogue, FirstImportIntoAnEmptyFolderRemovesTheFanFileWhenTheNamesFail) {
   TempDir dir;
   RenameFaultFileSystem fs(dir.path(), ".names", false);

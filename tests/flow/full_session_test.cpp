@@ -14,7 +14,8 @@
 //       two_stages_orlando two_stages_orlando_at_1200_m
 //
 // Its output, as the results screen writes each figure, is copied into
-// kReports below. Where each figure stands follows from the layout of the
+// kReports below (tests/tools/season_reference_copies_test.py checks the
+// copies against the tool). Where each figure stands follows from the layout of the
 // results boxes.
 #include <gtest/gtest.h>
 
@@ -55,6 +56,7 @@ struct Report {
 
 // tools/season_reference.py output for the five designs of the session.
 const Report kReports[] = {
+    // tools/season_reference.py three_stages_denver: all
     {"first pass: three stages, Denver",
      3,
      {"5.0", "12.0"},
@@ -66,6 +68,7 @@ const Report kReports[] = {
      "0.6027",
      "2150.28",
      "7.11"},
+    // tools/season_reference.py three_stages_denver_new_set_points: all
     {"set points changed to 8 and 16",
      3,
      {"8.0", "16.0"},
@@ -77,6 +80,7 @@ const Report kReports[] = {
      "0.5142",
      "1893.85",
      "6.89"},
+    // tools/season_reference.py three_stages_orlando_new_set_points: all
     {"location changed to Orlando",
      3,
      {"8.0", "16.0"},
@@ -88,6 +92,7 @@ const Report kReports[] = {
      "0.8859",
      "2976.23",
      "7.55"},
+    // tools/season_reference.py two_stages_orlando: all
     {"fan selection changed to two stages, set point 16",
      2,
      {"16.0"},
@@ -99,6 +104,7 @@ const Report kReports[] = {
      "0.8819",
      "1294.26",
      "7.39"},
+    // tools/season_reference.py two_stages_orlando_at_1200_m: all
     {"building changed to an elevation of 1200 m",
      2,
      {"16.0"},

@@ -113,6 +113,7 @@ void ExpectTwoStageFigures(const Screen& s, const TwoStageFigures& f) {
   EXPECT_TRUE(FieldEndingAt(s, 59, 19, f.average_ver, 7, 15));
 }
 
+// tools/season_reference.py stage_one_without_fans: Q V Summary
 const TwoStageFigures kWithoutFans = {"stage 1 without fans",
                                       {"0.00", "10.38"},
                                       {"0.000", "9.440"},
@@ -120,6 +121,7 @@ const TwoStageFigures kWithoutFans = {"stage 1 without fans",
                                       "0.7487",
                                       "576.92",
                                       "9.44"};
+// tools/season_reference.py stage_one_with_fans: Q V Summary
 const TwoStageFigures kWithFans = {"stage 1 with 2 fans of b",
                                    {"2.02", "12.40"},
                                    {"4.950", "8.225"},
@@ -201,6 +203,7 @@ TEST_F(ResultsSessionTest, AbsurdHerdHeatShowsEveryFigureWhole) {
     const char* name;
     const char* figure;         // tools/season_reference.py absurd_herd_heat
     std::vector<Place> places;  // box 1 first, then the bounds in box 3
+    // tools/season_reference.py absurd_herd_heat: T
   } const kCases[] = {
       {"T(1,1)", "3726382787620148609024.00", {{37, 7, 8}, {14, 14, 7}, {1, 15, 9}}},
       {"T(1,2)", "651767690473549725696.00", {{45, 7, 8}, {14, 15, 7}, {1, 16, 9}}},
@@ -219,12 +222,15 @@ TEST_F(ResultsSessionTest, AbsurdHerdHeatShowsEveryFigureWhole) {
     EXPECT_TRUE(ShownSomewhere(s, mark + " " + c.figure)) << testing::DumpText(s);
   }
   // Every other figure in its place, as for any design.
+  // tools/season_reference.py absurd_herd_heat: Q
   const char* flows[] = {"2.02", "12.40", "34.78"};
+  // tools/season_reference.py absurd_herd_heat: V
   const char* vers[] = {"4.950", "8.225", "9.134"};
   for (int i = 1; i <= 3; ++i) {
     EXPECT_TRUE(FieldEndingAt(s, 77, 6 + i, flows[i - 1], 8, 15)) << "Q " << i;
     EXPECT_TRUE(FieldEndingAt(s, 77, 13 + i, vers[i - 1], 8, 7)) << "V " << i;
   }
+  // tools/season_reference.py absurd_herd_heat: P
   const char* probabilities[] = {"1.000000", "0.000000", "0.000000", "0.000000", "0.000000"};
   for (int r = 1; r <= 5; ++r) {
     EXPECT_TRUE(FieldEndingAt(s, 31, 13 + r, probabilities[r - 1], 8, 3)) << "P " << r;

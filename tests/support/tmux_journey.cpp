@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@ void PassIntroduction(TmuxSession& session, int screens) {
   }
 }
 
-void EnterFirstPass(TmuxSession& session) {
+namespace {
+
+void EnterFirstPassWithFans(TmuxSession& session, bool edit_fan_a) {
   // Numbers and the stage answers go into one line stream, so the lines of
   // one screen are typed as soon as it shows and wait there for their
   // prompts. Letters for key questions are typed once the question shows.
@@ -38,7 +41,7 @@ void EnterFirstPass(TmuxSession& session) {
       {kElevationPrompt, {"250", "1200", "35", "0.08", "1500", "20", "0.5"}, nullptr},
       {"Change <e>levation", {}, "n"},
       {"coefficients for sensible heat", {}, "n"},
-      {"Enter fan designation", {}, "n"},
+      {"Enter fan designation", {}, edit_fan_a ? "a" : "n"},
       {"press any key to continue", {}, "g"},
       // Stage 1: two of fan a; stage 2: two of fan b more; stages 3 to 6 add
       // nothing.
@@ -48,7 +51,13 @@ void EnterFirstPass(TmuxSession& session) {
       {"city`s temperature data", {}, "a"},
       {"choose this city", {}, "y"},
   };
-  for (const Step& step : kSteps) {
+  const Step kFanA[] = {
+      {"Enter m3/s for fan <a>", {"0.6", "0.5", "0.4", "4.8", "4.0", "3.2"}, nullptr},
+      {"0.60 @  4.80", {}, "n"},
+  };
+  std::vector<Step> steps(std::begin(kSteps), std::end(kSteps));
+  if (edit_fan_a) steps.insert(steps.begin() + 4, std::begin(kFanA), std::end(kFanA));
+  for (const Step& step : steps) {
     if (step.key != nullptr) {
       TypeAfter(session, step.shown, step.key);
     } else {
@@ -64,6 +73,17 @@ void EnterFirstPass(TmuxSession& session) {
     if (::testing::Test::HasFatalFailure()) return;
   }
   ASSERT_TRUE(session.WaitForText(kChangeMenuQuestion)) << session.Capture().Dump();
+}
+
+}  // namespace
+
+void EnterFirstPass(TmuxSession& session) { EnterFirstPassWithFans(session, false); }
+
+void RunToFanSaveQuestion(TmuxSession& session) {
+  EnterFirstPassWithFans(session, true);
+  if (::testing::Test::HasFatalFailure()) return;
+  session.Type("q");
+  ASSERT_TRUE(session.WaitForText("You changed the fan data.")) << session.Capture().Dump();
 }
 
 }  // namespace barnvent::testing

@@ -38,6 +38,12 @@ void PassIntroduction(TmuxSession& session, int screens = 3);
 // stages, one set point, city a.
 void EnterFirstPass(TmuxSession& session);
 
+// EnterFirstPass, except that fan model a is typed anew in the fan editor
+// (0.6, 0.5 and 0.4 m3/s, VER 4.8, 4.0 and 3.2), then q at the change menu, up
+// to the question whether the changed fan data are to be saved. A Y then
+// writes the line "    0.60    0.50    0.40    4.80    4.00    3.20" first.
+void RunToFanSaveQuestion(TmuxSession& session);
+
 }  // namespace barnvent::testing
 
 #endif  // BARNVENT_TESTS_SUPPORT_TMUX_JOURNEY_HPP_

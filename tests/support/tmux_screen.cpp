@@ -16,6 +16,7 @@ struct Pen {
   int fg = kDefaultColour;  // PC number, bright included
   int bg = kDefaultColour;
   bool bold = false;
+  bool reverse = false;
   int ShownFg() const { return (bold && fg >= 0 && fg < 8) ? fg + 8 : fg; }
 };
 
@@ -44,6 +45,10 @@ void ApplySgr(std::string_view params, Pen& pen) {
       pen.bold = true;
     } else if (c == 22) {
       pen.bold = false;
+    } else if (c == 7) {
+      pen.reverse = true;
+    } else if (c == 27) {
+      pen.reverse = false;
     } else if (c >= 30 && c <= 37) {
       pen.fg = kPcOfAnsi[c - 30];
     } else if (c == 39) {
@@ -126,6 +131,7 @@ ShownScreen::ShownScreen(std::string_view capture, int width, int height, int cu
       cell.fg = pen.ShownFg();
       cell.bg = pen.bg;
       cell.bold = pen.bold;
+      cell.reverse = pen.reverse;
     }
     ++col;
   }
@@ -170,7 +176,8 @@ bool ShownScreen::operator==(const ShownScreen& other) const {
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     const ShownCell& a = cells_[i];
     const ShownCell& b = other.cells_[i];
-    if (a.ch != b.ch || a.fg != b.fg || a.bg != b.bg || a.bold != b.bold) return false;
+    if (a.ch != b.ch || a.fg != b.fg || a.bg != b.bg || a.bold != b.bold || a.reverse != b.reverse)
+      return false;
   }
   return true;
 }

@@ -20,6 +20,7 @@ struct ShownCell {
   int fg = kDefaultColour;  // 0..15; a bold base colour counts as its bright one
   int bg = kDefaultColour;  // 0..7 (8..15 only if the terminal was sent one)
   bool bold = false;
+  bool reverse = false;
 };
 
 class ShownScreen {

@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -60,17 +61,23 @@ TmuxSession::TmuxSession(SessionOptions options)
   std::string program = "sh -c 'echo $$ > \"$0\"; exec \"$@\"' " + Quoted("pid") +
                         " env LC_ALL=" + ShellQuote(options_.locale) +
                         " TERM=" + ShellQuote(options_.term);
+  for (const std::string& variable : options_.environment) program += " " + ShellQuote(variable);
   for (const std::string& arg : options_.command) program += " " + ShellQuote(arg);
-  const std::string steps[] = {
-      "tmux -S " + ShellQuote(socket_) + " wait-for go",
-      "stty -a > " + Quoted("stty.before"),
-      program,
-      "status=$?",
-      "stty -a > " + Quoted("stty.after"),
-      "echo $status > " + Quoted("status"),
-      "printf " + ShellQuote(std::string(kEndMark)),
-      "exit $status",
-  };
+  program_line_ = program;
+  const std::vector<std::string> steps =
+      options_.interactive_shell
+          ? std::vector<std::string>{"tmux -S " + ShellQuote(socket_) + " wait-for go",
+                                     "exec env PS1='$ ' bash --norc --noprofile -i"}
+          : std::vector<std::string>{
+                "tmux -S " + ShellQuote(socket_) + " wait-for go",
+                "stty -a > " + Quoted("stty.before"),
+                program,
+                "status=$?",
+                "stty -a > " + Quoted("stty.after"),
+                "echo $status > " + Quoted("status"),
+                "printf " + ShellQuote(std::string(kEndMark)),
+                "exit $status",
+            };
   std::string script;
   for (const std::string& step : steps) script += (script.empty() ? "" : "; ") + step;
 
@@ -131,6 +138,26 @@ void TmuxSession::Type(std::string_view text) {
 
 void TmuxSession::Press(std::string_view key) {
   Tmux({"send-keys", "-t", kTarget, std::string(key)});
+}
+
+void TmuxSession::SendBytes(std::string_view bytes) {
+  std::vector<std::string> args = {"send-keys", "-t", kTarget, "-H"};
+  for (const char c : bytes) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(c));
+    args.emplace_back(hex);
+  }
+  Tmux(args);
+}
+
+void TmuxSession::Paste(std::string_view bytes) {
+  const fs::path file = control_ / "paste.bin";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  Tmux({"load-buffer", "-b", "paste", file.string(), ";", "paste-buffer", "-d", "-r", "-b", "paste",
+        "-t", kTarget});
 }
 
 ShownScreen TmuxSession::Capture() const {

@@ -44,6 +44,11 @@ struct SessionOptions {
   int width = 80;
   int height = 25;
   bool copy_data_files = true;  // the shipped data files into the working folder
+  // More variables for the program, "NAME=value" each.
+  std::vector<std::string> environment = {};
+  // Instead of running the program, the pane runs an interactive shell with
+  // job control (prompt "$ "); the test types ProgramCommandLine() into it.
+  bool interactive_shell = false;
 };
 
 class TmuxSession {
@@ -72,9 +77,19 @@ class TmuxSession {
   void Start();
 
   // Keys: Type sends the text literally, Press one tmux key name (Enter,
-  // BSpace, Escape, C-c, F1, DC, Home, Up, ...).
+  // BSpace, Escape, C-c, F1, DC, Home, Up, ...), SendBytes the bytes as they
+  // are (escape sequences included), Paste the bytes in one piece through a
+  // tmux buffer, as a terminal sends a paste.
   void Type(std::string_view text);
   void Press(std::string_view key);
+  void SendBytes(std::string_view bytes);
+  void Paste(std::string_view bytes);
+
+  // The command line that runs the program as the pane would (its process
+  // id recorded), for typing into an interactive shell.
+  const std::string& ProgramCommandLine() const { return program_line_; }
+  // A file of the session's control folder, quoted for sh.
+  std::string ControlFile(const std::string& name) const { return Quoted(name); }
 
   // The pane as it is now.
   ShownScreen Capture() const;
@@ -143,6 +158,7 @@ class TmuxSession {
   TempDir control_;  // socket, piped output, process id, stty and status records
   TempDir work_;
   std::string socket_;
+  std::string program_line_;
   mutable int pid_ = -1;
 };
 

@@ -42,7 +42,7 @@ void CheckTerminalType() {
   if (!addressable) {
     throw TerminalUnavailable("the terminal type '" + type +
                               "' cannot place the cursor on the screen; barnvent needs a "
-                              "terminal that can, " +
+                              "terminal that can: set TERM to its type, " +
                               kTypesThatWork);
   }
 }
