@@ -15,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/bin_file.hpp"
+#include "data/data_file_names.hpp"
+#include "data/design_data.hpp"
 #include "data/file_system.hpp"
 #include "support/faulty_file_system.hpp"
 #include "support/temp_dir.hpp"
@@ -182,6 +185,18 @@ TEST_F(WeatherCommandTest, UsePrintsWhatItReplacesThenWritesTheWrittenForm) {
   EXPECT_EQ(dir_.Read("OthrTemp.Dat"), kGreensboroOwnFile);
   EXPECT_EQ(OutLines()[3], "   -25.0 to  -20.0         0         0");
   EXPECT_EQ(OutLines()[8], "     0.0 to    5.0      1297       863");
+}
+
+// What the interactive program reads at start as the own location.
+TEST_F(WeatherCommandTest, HoursWrittenByUseAreTheOwnLocationOfTheNextRun) {
+  ASSERT_EQ(Use("723170"), 0);
+  DesignData d;
+  SetStartFileNames(d);
+  LoadBinTemperatures(d, fs_);
+  const int expected[kBins] = {0, 0, 6, 59, 282, 502, 863, 1288, 1240, 1641, 1708, 937, 228, 6, 0};
+  for (int b = 1; b <= kBins; ++b) EXPECT_EQ(d.BinHours[b][kOwnLocation], expected[b - 1]) << b;
+  // The built-in cities are untouched.
+  EXPECT_EQ(d.BinHours[7][4], 1247);
 }
 
 TEST_F(WeatherCommandTest, UseWritesAFirstOwnFileAndKeepsTheFoldersLetterCase) {
