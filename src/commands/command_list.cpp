@@ -4,6 +4,7 @@
 #include "commands/fans_command.hpp"
 #include "commands/init_command.hpp"
 #include "commands/report_command.hpp"
+#include "commands/sweep_command.hpp"
 #include "commands/weather_command.hpp"
 
 namespace barnvent {
@@ -11,6 +12,7 @@ namespace barnvent {
 std::span<const CommandAdder> ProgramCommands() {
   static constexpr CommandAdder kCommands[] = {
       AddReportCommand,
+      AddSweepCommand,
       AddWeatherCommand,
       AddFansCommand,
       AddInitCommand,
