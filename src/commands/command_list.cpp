@@ -11,11 +11,7 @@ namespace barnvent {
 
 std::span<const CommandAdder> ProgramCommands() {
   static constexpr CommandAdder kCommands[] = {
-      AddReportCommand,
-      AddSweepCommand,
-      AddWeatherCommand,
-      AddFansCommand,
-      AddInitCommand,
+      AddReportCommand, AddSweepCommand, AddWeatherCommand, AddFansCommand, AddInitCommand,
   };
   return kCommands;
 }
