@@ -4,16 +4,14 @@
 #include "commands/fans_command.hpp"
 #include "commands/init_command.hpp"
 #include "commands/report_command.hpp"
+#include "commands/sweep_command.hpp"
 #include "commands/weather_command.hpp"
 
 namespace barnvent {
 
 std::span<const CommandAdder> ProgramCommands() {
   static constexpr CommandAdder kCommands[] = {
-      AddReportCommand,
-      AddWeatherCommand,
-      AddFansCommand,
-      AddInitCommand,
+      AddReportCommand, AddSweepCommand, AddWeatherCommand, AddFansCommand, AddInitCommand,
   };
   return kCommands;
 }
