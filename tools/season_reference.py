@@ -140,6 +140,15 @@ DESIGNS = {
         "set_points": [10.0, 15.0],
         "city": 4,
     },
+    # Stages without any fan: no air flow and no power, so that the duty
+    # factor and the average VER have no value.
+    "no_fans_at_all": {
+        "elevation": 100.0, "ua": 200.0, "fp": 20.0, "cost": 0.08,
+        "a": 5000.0, "b": -50.0, "c": -1.0,
+        "stages": [{}, {}],
+        "set_points": [10.0],
+        "city": 4,
+    },
     "e2e_south_bend": {
         "elevation": 300.0, "ua": 900.0, "fp": 40.0, "cost": 0.10,
         "a": 1200.0, "b": -15.0, "c": 0.2,

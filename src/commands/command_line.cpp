@@ -140,6 +140,8 @@ CLI::App* AddCommand(CLI::App& app, CommandContext& context, const std::string& 
                      const std::string& description, std::function<int()> run) {
   CLI::App* command = app.add_subcommand(name, description);
   command->group("Commands");
+  // The program's footer (the exit statuses) belongs to its own --help.
+  command->footer("");
   command->callback([&context, run = std::move(run)] { context.status = run(); });
   return command;
 }

@@ -33,8 +33,10 @@ std::span<const CommandAdder> ProgramCommands();
 
 // Makes `name` a command of `app`, listed under "Commands" with `description`.
 // Once the whole command line has been parsed without error, `run` is called
-// and its result becomes the exit status (context.status). Returns the new
-// subcommand, for the command's own options and arguments.
+// and its result becomes the exit status (context.status); `run` may throw a
+// CLI::ParseError for a wrong use that only the options together show, which
+// ends as any other usage error. Returns the new subcommand, for the
+// command's own options and arguments.
 CLI::App* AddCommand(CLI::App& app, CommandContext& context, const std::string& name,
                      const std::string& description, std::function<int()> run);
 

@@ -3,15 +3,15 @@
 #include "commands/command_line.hpp"
 #include "commands/fans_command.hpp"
 #include "commands/init_command.hpp"
+#include "commands/report_command.hpp"
+#include "commands/sweep_command.hpp"
 #include "commands/weather_command.hpp"
 
 namespace barnvent {
 
 std::span<const CommandAdder> ProgramCommands() {
   static constexpr CommandAdder kCommands[] = {
-      AddWeatherCommand,
-      AddFansCommand,
-      AddInitCommand,
+      AddReportCommand, AddSweepCommand, AddWeatherCommand, AddFansCommand, AddInitCommand,
   };
   return kCommands;
 }

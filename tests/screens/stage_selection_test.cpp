@@ -155,33 +155,67 @@ TEST_F(StageSelectionTest, DialogueSetsCountsAndStageCount) {
     std::vector<const char*> lines;  // typed in turn, one a line
     int stage_count;
     std::vector<ModelCounts> counts;
+    // StageFlow[1..3][s] of stages 1 to 6, worked by hand from the counts
+    // and the sample catalogue (a: 1.20, 1.00, 0.80; b: 2.0, 1.8, 1.6;
+    // c: 2.5, 2.3, 2.1; d: 3.0, 2.8, 2.6; j: 6.0, 5.8, 5.6 m3/s).
+    double flows[6][3];
   } const kCases[] = {
-      {"n at every stage", 4, {"n", "n", "n", "n", "n", "n"}, 4, {}},
+      {"n at every stage", 4, {"n", "n", "n", "n", "n", "n"}, 4, {}, {}},
       {"stage 1 only, copied forward",
        0,
        {"a", "2", "n", "n", "n", "n", "n", "n"},
        1,
-       {{1, {2, 2, 2, 2, 2, 2, 2}}}},
+       {{1, {2, 2, 2, 2, 2, 2, 2}}},
+       {{2.4, 2.0, 1.6},
+        {2.4, 2.0, 1.6},
+        {2.4, 2.0, 1.6},
+        {2.4, 2.0, 1.6},
+        {2.4, 2.0, 1.6},
+        {2.4, 2.0, 1.6}}},
       {"model chosen in stage 3 with its count unchanged",
        0,
        {"a", "2", "n", "n", "a", "2", "n", "n", "n", "n"},
        3,
-       {{1, {2, 2, 2, 2, 2, 2, 2}}}},
+       {{1, {2, 2, 2, 2, 2, 2, 2}}},
+       {{2.4, 2.0, 1.6},
+        {2.4, 2.0, 1.6},
+        {2.4, 2.0, 1.6},
+        {2.4, 2.0, 1.6},
+        {2.4, 2.0, 1.6},
+        {2.4, 2.0, 1.6}}},
       {"b3 on one line answers the number too",
        0,
        {"b3", "n", "n", "n", "n", "n", "n"},
        1,
-       {{2, {3, 3, 3, 3, 3, 3, 3}}}},
+       {{2, {3, 3, 3, 3, 3, 3, 3}}},
+       {{6.0, 5.4, 4.8},
+        {6.0, 5.4, 4.8},
+        {6.0, 5.4, 4.8},
+        {6.0, 5.4, 4.8},
+        {6.0, 5.4, 4.8},
+        {6.0, 5.4, 4.8}}},
       {"capital letters, rejected characters skipped",
        0,
        {"x?J", "4", "zN", "C1 N", "n", "n", "n", "n"},
        2,
-       {{10, {4, 4, 4, 4, 4, 4, 4}}, {3, {0, 1, 1, 1, 1, 1, 1}}}},
+       {{10, {4, 4, 4, 4, 4, 4, 4}}, {3, {0, 1, 1, 1, 1, 1, 1}}},
+       {{24.0, 23.2, 22.4},
+        {26.5, 25.5, 24.5},
+        {26.5, 25.5, 24.5},
+        {26.5, 25.5, 24.5},
+        {26.5, 25.5, 24.5},
+        {26.5, 25.5, 24.5}}},
       {"-1 refused, then a count",
        0,
        {"a", "-1", "3", "n", "n", "n", "n", "n", "n"},
        1,
-       {{1, {3, 3, 3, 3, 3, 3, 3}}}},
+       {{1, {3, 3, 3, 3, 3, 3, 3}}},
+       {{3.6, 3.0, 2.4},
+        {3.6, 3.0, 2.4},
+        {3.6, 3.0, 2.4},
+        {3.6, 3.0, 2.4},
+        {3.6, 3.0, 2.4},
+        {3.6, 3.0, 2.4}}},
       {"fans added stage by stage up to stage 6",
        0,
        {"a1", "n", "a2", "n", "b1", "n", "b2", "n", "c1", "n", "d5", "a0", "n"},
@@ -189,7 +223,13 @@ TEST_F(StageSelectionTest, DialogueSetsCountsAndStageCount) {
        {{1, {1, 2, 2, 2, 2, 0, 0}},
         {2, {0, 0, 1, 2, 2, 2, 2}},
         {3, {0, 0, 0, 0, 1, 1, 1}},
-        {4, {0, 0, 0, 0, 0, 5, 5}}}},
+        {4, {0, 0, 0, 0, 0, 5, 5}}},
+       {{1.2, 1.0, 0.8},
+        {2.4, 2.0, 1.6},
+        {4.4, 3.8, 3.2},
+        {6.4, 5.6, 4.8},
+        {8.9, 7.9, 6.9},
+        {21.5, 19.9, 18.3}}},
   };
   for (const Case& c : kCases) {
     TestUi fresh;
@@ -214,9 +254,8 @@ TEST_F(StageSelectionTest, DialogueSetsCountsAndStageCount) {
     }
     for (int s = 1; s <= 6; ++s) {
       for (int p = 1; p <= kPressureLevels; ++p) {
-        double flow = 0.0;
-        for (int k = 1; k <= kModels; ++k) flow += want[s][k] * SampleFanFlow(p, k);
-        EXPECT_NEAR(fresh.d.StageFlow[p][s], flow, 1e-12) << "case " << c.name << " stage " << s;
+        EXPECT_NEAR(fresh.d.StageFlow[p][s], c.flows[s - 1][p - 1], 1e-12)
+            << "case " << c.name << " stage " << s << " pressure " << p;
       }
     }
   }

@@ -1,0 +1,85 @@
+#include "commands/report_command.hpp"
+
+#include <memory>
+
+#include "commands/exit_status.hpp"
+#include "design/design_reader.hpp"
+#include "design/design_template.hpp"
+#include "design/weather_location.hpp"
+#include "export/csv_report.hpp"
+#include "export/design_report.hpp"
+#include "export/json_report.hpp"
+#include "export/text_report.hpp"
+
+namespace barnvent {
+
+int RunReport(const ReportOptions& options, FileSystem& fs, std::ostream& out, std::ostream& err) {
+  if (options.template_only) {
+    if (!options.files.empty()) {
+      err << "barnvent: report --template takes no design file\n"
+          << "Try 'barnvent report --help' for more information.\n";
+      return kExitUsage;
+    }
+    out << DesignTemplateText();
+    return kExitDone;
+  }
+  std::vector<Design> designs;
+  int status = kExitDone;
+  for (const std::string& file : options.files) {
+    try {
+      designs.push_back(ReadDesignFile(fs, file, WeatherDesignReadOptions(fs)));
+    } catch (const DesignError& error) {
+      err << error.what() << '\n';
+      const int failure =
+          error.kind() == DesignErrorKind::kInvalid ? kExitBadData : kExitCannotRead;
+      if (status != kExitCannotRead) status = failure;
+    }
+  }
+  if (status != kExitDone) return status;
+
+  if (options.format == "csv") WriteCsvHeader(out);
+  JsonReportWriter json(out);
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    const DesignReport report = MakeDesignReport(options.files[i], std::move(designs[i]));
+    if (options.format == "csv") {
+      WriteCsvRow(report, out);
+      for (const SeasonWarning& warning : report.warnings) {
+        err << report.name << ": warning: " << warning.text << '\n';
+      }
+    } else if (options.format == "json") {
+      json.Item(report);
+    } else {
+      if (i > 0) out << '\n';
+      WriteTextReport(report, out);
+    }
+  }
+  if (options.format == "json") json.End();
+  return kExitDone;
+}
+
+void AddReportCommand(CLI::App& app, CommandContext& context) {
+  auto options = std::make_shared<ReportOptions>();
+  CLI::App* command =
+      AddCommand(app, context, "report", "the results of design files, without a terminal",
+                 [options, &context] {
+                   if (!options->template_only && options->files.empty()) {
+                     throw CLI::RequiredError("a design file (or --template)");
+                   }
+                   return RunReport(*options, context.fs, context.out, context.err);
+                 });
+  command->description(
+      "Print the inputs and results of each design file: as text with the\n"
+      "results screen's figures, or as CSV or JSON with every figure at full\n"
+      "precision. --template prints a commented design file to start from.");
+  CLI::Option* files =
+      command->add_option("files", options->files, "design files (TOML)")->type_name("FILE.toml");
+  command->add_option("--format", options->format, "text (the default), csv or json")
+      ->check(CLI::IsMember({"text", "csv", "json"}))
+      ->type_name("FORMAT");
+  command
+      ->add_flag("--template", options->template_only,
+                 "print a complete, commented design file and end")
+      ->excludes(files);
+}
+
+}  // namespace barnvent
