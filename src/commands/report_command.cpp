@@ -5,6 +5,7 @@
 #include "commands/exit_status.hpp"
 #include "design/design_reader.hpp"
 #include "design/design_template.hpp"
+#include "design/weather_location.hpp"
 #include "export/csv_report.hpp"
 #include "export/design_report.hpp"
 #include "export/html_report.hpp"
@@ -27,7 +28,7 @@ int RunReport(const ReportOptions& options, FileSystem& fs, std::ostream& out, s
   int status = kExitDone;
   for (const std::string& file : options.files) {
     try {
-      designs.push_back(ReadDesignFile(fs, file));
+      designs.push_back(ReadDesignFile(fs, file, WeatherDesignReadOptions(fs)));
     } catch (const DesignError& error) {
       err << error.what() << '\n';
       const int failure =
