@@ -11,6 +11,11 @@ namespace barnvent {
 
 namespace {
 
+// The unit of the temperatures, in UTF-8.
+const std::string kDegreesC =
+    "\xC2\xB0"
+    "C";
+
 std::string Fixed(std::optional<double> value, int decimals) {
   if (!value || !std::isfinite(*value)) return std::string(kUndefinedFigure);
   return FormatReal(*value, 0, decimals);
@@ -123,14 +128,10 @@ std::string ResultTables(const DesignReport& report) {
                                               std::to_string(r / 2 + 1) + " switching";
     ranges.push_back({std::to_string(r), from, to, runs, FormatReal(d.RangeProbability[r], 0, 6)});
   }
+  const std::string from_heading = "From (" + kDegreesC + ")";
+  const std::string to_heading = "To (" + kDegreesC + ")";
   html += HtmlTable("Probabilities of outdoor air temperature ranges",
-                    {"Range",
-                     "From (\xC2\xB0"
-                     "C)",
-                     "To (\xC2\xB0"
-                     "C)",
-                     "Ventilation", "Probability"},
-                    ranges);
+                    {"Range", from_heading, to_heading, "Ventilation", "Probability"}, ranges);
   html += HtmlTable("Season results", {"Figure", "Value"},
                     {{"Average ventilation rate (m3/s)", Fixed(Figure(report, d.AverageFlow), 2)},
                      {"Duty factor", Fixed(Figure(report, d.OverallDuty), 4)},
