@@ -69,8 +69,8 @@ void BM_SweepMillionRowsCsv(benchmark::State& state) {
 BENCHMARK(BM_SweepMillionRowsCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SweepAllStationsTimes100SetPointsCsv(benchmark::State& state) {
-  const StationCatalog catalog =
-      StationCatalog::Read(DefaultFileSystem(), std::string(BARNVENT_SOURCE_DIR) + "/data/Stations.tsv");
+  const StationCatalog catalog = StationCatalog::Read(
+      DefaultFileSystem(), std::string(BARNVENT_SOURCE_DIR) + "/data/Stations.tsv");
   SweepDimension locations;
   locations.name = ParseSweepName("location");
   for (const Station& station : catalog.stations()) {
