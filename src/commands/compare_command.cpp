@@ -19,6 +19,11 @@ int RunCompare(const CompareOptions& options, FileSystem& fs, std::ostream& out,
     err << "barnvent: compare: unknown format '" << options.format << "' (text, csv, json, html)\n";
     return kExitUsage;
   }
+  const std::optional<UnitSystem> units = ParseUnitSystem(options.units);
+  if (!units) {
+    err << "barnvent: compare: unknown units '" << options.units << "' (si, us)\n";
+    return kExitUsage;
+  }
   if (options.files.size() < 2) {
     err << "barnvent: compare: needs two design files or more\n"
         << "Try 'barnvent compare --help' for more information.\n";
@@ -44,16 +49,16 @@ int RunCompare(const CompareOptions& options, FileSystem& fs, std::ostream& out,
   }
   switch (*format) {
     case TableFormat::kText:
-      WriteComparisonText(reports, options.changes_only, out);
+      WriteComparisonText(reports, options.changes_only, *units, out);
       break;
     case TableFormat::kCsv:
-      WriteComparisonCsv(reports, options.changes_only, out);
+      WriteComparisonCsv(reports, options.changes_only, *units, out);
       break;
     case TableFormat::kJson:
-      WriteComparisonJson(reports, options.changes_only, out);
+      WriteComparisonJson(reports, options.changes_only, *units, out);
       break;
     case TableFormat::kHtml:
-      WriteComparisonHtml(reports, options.changes_only, out);
+      WriteComparisonHtml(reports, options.changes_only, *units, out);
       break;
   }
   return kExitDone;
@@ -70,6 +75,8 @@ void AddCompareCommand(CLI::App& app, CommandContext& context) {
   command->add_option("--format", options->format, "text (the default), csv, json or html")
       ->check(CLI::IsMember({"text", "csv", "json", "html"}))
       ->type_name("FORMAT");
+  command->add_option("--units", options->units, "si (the default) or us: the units of the figures")
+      ->type_name("UNITS");
   command->add_flag("--changes-only", options->changes_only,
                     "leave out the rows that are the same in every design");
 }

@@ -1,5 +1,5 @@
 // `barnvent compare A.toml B.toml [more ...] [--format text|csv|json|html]
-//  [--changes-only]`: designs side by side (export/design_comparison.hpp).
+//  [--changes-only] [--units si|us]`: designs side by side (export/design_comparison.hpp).
 #ifndef BARNVENT_COMMANDS_COMPARE_COMMAND_HPP_
 #define BARNVENT_COMMANDS_COMPARE_COMMAND_HPP_
 
@@ -17,11 +17,12 @@ struct CompareOptions {
   std::vector<std::string> files;  // two or more design files
   std::string format = "text";     // text, csv, json or html
   bool changes_only = false;
+  std::string units = "si";  // si or us
 };
 
 // Reads and checks every design file first, as `report` does: one line per
 // file that is not valid (65) or cannot be read (66, which wins), nothing on
-// `out`. Fewer than two files, or an unknown format: 64. Then writes the
+// `out`. Fewer than two files, an unknown format or unit system: 64. Then writes the
 // comparison; returns 0.
 int RunCompare(const CompareOptions& options, FileSystem& fs, std::ostream& out, std::ostream& err);
 

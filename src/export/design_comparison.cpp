@@ -1,7 +1,9 @@
 #include "export/design_comparison.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "export/html_page.hpp"
 #include "export/json_text.hpp"
@@ -116,6 +118,47 @@ std::vector<const ComparisonRow*> Shown(const std::vector<ComparisonRow>& rows, 
   return shown;
 }
 
+// The kind of figure of a row, by its key; nothing for rows without a unit.
+std::optional<Quantity> QuantityOf(std::string_view key) {
+  if (key == "elevation") return Quantity::kElevation;
+  if (key == "ua" || key == "fp") return Quantity::kHeatLossFactor;
+  if (key.starts_with("set_point_") || key.starts_with("balance_")) return Quantity::kTemperature;
+  if (key.starts_with("stage_flow_") || key == "average_flow") return Quantity::kAirFlow;
+  if (key.starts_with("stage_ver_") || key == "average_ver") return Quantity::kVer;
+  if (key == "air_density") return Quantity::kAirDensity;
+  if (key == "site_pressure") return Quantity::kAtmPressure;
+  return std::nullopt;
+}
+
+// Turns the SI rows into `units`: each number converted, each label ending
+// in its new unit, the three heat coefficients converted together.
+void InUnits(std::vector<ComparisonRow>& rows, const std::vector<DesignReport>& reports,
+             UnitSystem units) {
+  const std::array<std::string_view, 3> heat_labels = HeatCoefficientLabels(units);
+  for (ComparisonRow& row : rows) {
+    if (row.key.size() == 6 && row.key.starts_with("heat_")) {
+      const auto h = static_cast<std::size_t>(row.key[5] - 'a');
+      for (std::size_t i = 0; i < reports.size(); ++i) {
+        const auto& si = reports[i].design.heat;
+        const HeatCoefficients in = HeatCoefficientsIn(units, {si[0], si[1], si[2]});
+        row.numbers[i] = h == 0 ? in.a : h == 1 ? in.b : in.c;
+      }
+      row.label = "Heat " + std::string(1, row.key[5]) + ", " + std::string(heat_labels.at(h));
+      // Converted inputs have no short exact form worth showing.
+      row.decimals = h == 2 ? 6 : 3;
+      continue;
+    }
+    const std::optional<Quantity> quantity = QuantityOf(row.key);
+    if (!quantity) continue;
+    for (std::optional<double>& number : row.numbers) {
+      if (number) number = ToUnits(*quantity, units, *number);
+    }
+    row.label =
+        row.label.substr(0, row.label.rfind(", ") + 2) + std::string(UnitLabel(*quantity, units));
+    if (!row.figure) row.decimals = 3;
+  }
+}
+
 }  // namespace
 
 bool ComparisonRow::Same() const {
@@ -136,7 +179,8 @@ std::optional<double> ComparisonRow::Percent(std::size_t i) const {
   return *difference / std::fabs(*numbers[0]) * 100.0;
 }
 
-std::vector<ComparisonRow> CompareDesigns(const std::vector<DesignReport>& reports) {
+std::vector<ComparisonRow> CompareDesigns(const std::vector<DesignReport>& reports,
+                                          UnitSystem units) {
   RowMaker rows(reports);
   const auto input = [&](const char* key, const char* label, auto value) {
     rows.Number(key, label, false, -1, false, value);
@@ -222,12 +266,14 @@ std::vector<ComparisonRow> CompareDesigns(const std::vector<DesignReport>& repor
               [](const DesignReport& r) -> std::optional<double> { return r.record.AirDensity; });
   rows.Number("site_pressure", "Site pressure, kPa", true, 3, false,
               [](const DesignReport& r) -> std::optional<double> { return r.record.AtmPressure; });
-  return rows.Take();
+  std::vector<ComparisonRow> table = rows.Take();
+  if (units != UnitSystem::kSi) InUnits(table, reports, units);
+  return table;
 }
 
 void WriteComparisonText(const std::vector<DesignReport>& reports, bool changes_only,
-                         std::ostream& out) {
-  const std::vector<ComparisonRow> rows = CompareDesigns(reports);
+                         UnitSystem units, std::ostream& out) {
+  const std::vector<ComparisonRow> rows = CompareDesigns(reports, units);
   const std::vector<const ComparisonRow*> shown = Shown(rows, changes_only);
   // Every column as wide as its widest value, so that nothing is cut or
   // wrapped; 13 columns hold every figure of ordinary size.
@@ -253,8 +299,15 @@ void WriteComparisonText(const std::vector<DesignReport>& reports, bool changes_
       out << "Results\n";
       figures_started = true;
     }
+    // Pad by characters, not bytes: US unit labels hold the degree sign.
     std::string line = row->label;
-    line.resize(std::max<std::size_t>(line.size() + 1, kLabelWidth), ' ');
+    std::size_t characters = 0;
+    for (const char c : line) {
+      if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) ++characters;
+    }
+    line.append(
+        std::max<std::size_t>(1, kLabelWidth - std::min<std::size_t>(characters, kLabelWidth)),
+        ' ');
     for (std::size_t i = 0; i < reports.size(); ++i) {
       line += " " + PadLeft(ValueText(*row, i), value_width - 1);
     }
@@ -283,8 +336,8 @@ void WriteComparisonText(const std::vector<DesignReport>& reports, bool changes_
 }
 
 void WriteComparisonCsv(const std::vector<DesignReport>& reports, bool changes_only,
-                        std::ostream& out) {
-  const std::vector<ComparisonRow> rows = CompareDesigns(reports);
+                        UnitSystem units, std::ostream& out) {
+  const std::vector<ComparisonRow> rows = CompareDesigns(reports, units);
   OutputBuffer buffer(out);
   const std::size_t n = reports.size();
   buffer.Text("key");
@@ -316,8 +369,8 @@ void WriteComparisonCsv(const std::vector<DesignReport>& reports, bool changes_o
 }
 
 void WriteComparisonJson(const std::vector<DesignReport>& reports, bool changes_only,
-                         std::ostream& out) {
-  const std::vector<ComparisonRow> rows = CompareDesigns(reports);
+                         UnitSystem units, std::ostream& out) {
+  const std::vector<ComparisonRow> rows = CompareDesigns(reports, units);
   OutputBuffer buffer(out);
   const auto number = [&](std::optional<double> v) {
     if (v && std::isfinite(*v)) {
@@ -363,8 +416,8 @@ void WriteComparisonJson(const std::vector<DesignReport>& reports, bool changes_
 }
 
 void WriteComparisonHtml(const std::vector<DesignReport>& reports, bool changes_only,
-                         std::ostream& out) {
-  const std::vector<ComparisonRow> rows = CompareDesigns(reports);
+                         UnitSystem units, std::ostream& out) {
+  const std::vector<ComparisonRow> rows = CompareDesigns(reports, units);
   out << HtmlPageStart("Comparison of " + std::to_string(reports.size()) + " ventilation designs");
   std::vector<std::string> header{""};
   for (const auto& report : reports) header.push_back(report.name);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "export/design_report.hpp"
+#include "text/units.hpp"
 
 namespace barnvent {
 
@@ -41,8 +42,10 @@ struct ComparisonRow {
   std::optional<double> Percent(std::size_t i) const;
 };
 
-// The rows of `reports` (at least one).
-std::vector<ComparisonRow> CompareDesigns(const std::vector<DesignReport>& reports);
+// The rows of `reports` (at least one), the figures and inputs in `units`
+// (labels naming them; the herd's heat as HeatCoefficientsIn gives it).
+std::vector<ComparisonRow> CompareDesigns(const std::vector<DesignReport>& reports,
+                                          UnitSystem units = UnitSystem::kSi);
 
 // Writers. `changes_only` leaves out the rows whose value is the same in
 // every design.
@@ -58,13 +61,13 @@ std::vector<ComparisonRow> CompareDesigns(const std::vector<DesignReport>& repor
 //     design on, null where there is no value;
 //   html: a page with the same table.
 void WriteComparisonText(const std::vector<DesignReport>& reports, bool changes_only,
-                         std::ostream& out);
+                         UnitSystem units, std::ostream& out);
 void WriteComparisonCsv(const std::vector<DesignReport>& reports, bool changes_only,
-                        std::ostream& out);
+                        UnitSystem units, std::ostream& out);
 void WriteComparisonJson(const std::vector<DesignReport>& reports, bool changes_only,
-                         std::ostream& out);
+                         UnitSystem units, std::ostream& out);
 void WriteComparisonHtml(const std::vector<DesignReport>& reports, bool changes_only,
-                         std::ostream& out);
+                         UnitSystem units, std::ostream& out);
 
 }  // namespace barnvent
 

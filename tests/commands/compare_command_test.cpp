@@ -37,8 +37,9 @@ class CompareCommandTest : public ::testing::Test {
   }
 
   int Run(std::vector<std::string> files, const std::string& format = "text",
-          bool changes_only = false) {
+          bool changes_only = false, const std::string& units = "si") {
     CompareOptions options;
+    options.units = units;
     options.files = std::move(files);
     options.format = format;
     options.changes_only = changes_only;
@@ -165,6 +166,27 @@ TEST_F(CompareCommandTest, CsvAndJsonGiveFullPrecisionDifferences) {
                 (*b.AverageVer - *a.AverageVer) / *a.AverageVer * 100);
     }
   }
+}
+
+TEST_F(CompareCommandTest, UsUnitsConvertInputsAndFigures) {
+  ASSERT_EQ(Run({"a.toml", "b.toml"}, "csv", true, "us"), 0) << err_.str();
+  // 1 BTU/h F is 1.8 international table BTU/h per kelvin, 0.29307107017222
+  // W each.
+  const double per_unit = 1.8 * 0.29307107017222;
+  const std::vector<std::string> lines = Lines(out_.str());
+  ASSERT_GE(lines.size(), 2U);
+  ASSERT_TRUE(lines[1].starts_with("ua,")) << lines[1];
+  const char* fields = lines[1].c_str() + 3;
+  char* end = nullptr;
+  EXPECT_NEAR(std::strtod(fields, &end), 900.0 / per_unit, 1e-9);
+  EXPECT_NEAR(std::strtod(end + 1, nullptr), 950.0 / per_unit, 1e-9);
+
+  ASSERT_EQ(Run({"a.toml", "b.toml"}, "text", true, "us"), 0) << err_.str();
+  EXPECT_NE(out_.str().find("\nUA, BTU/h\xC2\xB7\xC2\xB0"
+                            "F                   1706.071     1800.853\n"),
+            std::string::npos)
+      << out_.str();
+  EXPECT_EQ(Run({"a.toml", "b.toml"}, "text", false, "metric"), 64);
 }
 
 TEST_F(CompareCommandTest, HtmlIsAPageWithTheTable) {
