@@ -5,7 +5,10 @@
 // for the missing own-location file once the built-in file has been read.
 // Own-location hours that were read are written back and read again, and
 // must give the same hours rounded to whole hours; those are written and read
-// once more without change.
+// once more without change. The input's length (modulo 4) also chooses how
+// the folder holds the files: whole reads, reads of one or three bytes, or
+// the own-location file behind a symbolic link, which the save writes
+// through and keeps.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -35,10 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   barnvent::testing::MemoryFileSystem fs;
   fs.files()[barnvent::kBinTempFileName] = std::string(bytes, built_in_size);
   const bool own_present = nul != nullptr;
+  const std::size_t shape = size % 4;
+  const std::string own_file = shape == 3 ? "mine/hours.dat" : barnvent::kOwnTempFileName;
   if (own_present) {
-    fs.files()[barnvent::kOwnTempFileName] =
-        std::string(bytes + built_in_size + 1, size - built_in_size - 1);
+    fs.files()[own_file] = std::string(bytes + built_in_size + 1, size - built_in_size - 1);
   }
+  if (shape == 1) fs.ShortReads(1);
+  if (shape == 2) fs.ShortReads(3);
+  if (shape == 3) fs.links()[barnvent::kOwnTempFileName] = own_file;
 
   DesignData d;
   barnvent::SetStartFileNames(d);
@@ -68,8 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   barnvent::SaveOwnTemperatures(d, fs);
-  const std::string written = fs.files()[barnvent::kOwnTempFileName];
+  const std::string written = fs.files()[own_file];
   FUZZ_CHECK(written.size() >= 77, "the file written is shorter than its one full line");
+  FUZZ_CHECK(fs.files().size() == 2 && fs.links().size() == (shape == 3 ? 1u : 0u),
+             "a save left an entry beside the files or took one away");
   DesignData again;
   barnvent::SetStartFileNames(again);
   barnvent::LoadBinTemperatures(again, fs);

@@ -2,11 +2,13 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "commands/exit_status.hpp"
@@ -76,6 +78,17 @@ class HelpFormatter : public CLI::Formatter {
     return text.str();
   }
 };
+
+// A design file is named FILE.toml, in any letter case: any other word is a
+// mistyped command or option, not a file to create at the end of a run.
+bool IsDesignFileName(const std::string& name) {
+  constexpr std::string_view kSuffix = ".toml";
+  if (name.size() <= kSuffix.size()) return false;
+  const std::string_view end = std::string_view(name).substr(name.size() - kSuffix.size());
+  return std::equal(end.begin(), end.end(), kSuffix.begin(), kSuffix.end(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == b;
+  });
+}
 
 // The innermost command given on the command line, or `app` itself.
 const CLI::App& InnermostCommand(const CLI::App& app) {
@@ -155,6 +168,16 @@ int RunCommandLine(std::span<const char* const> args, CommandContext& context,
                        "show the version and end");
   app.footer(kFooter);
   app.require_subcommand(0, 1);
+  std::string design_file;
+  app.add_option("FILE.toml", design_file, "a design file to open on its results screen")
+      ->type_name("")
+      ->check(CLI::Validator(
+          [](std::string& name) {
+            return IsDesignFileName(name)
+                       ? std::string()
+                       : "'" + name + "' is neither a command nor a design file (FILE.toml)";
+          },
+          "", "FILE.toml"));
   for (const CommandAdder add : commands) add(app, context);
 
   context.status.reset();
@@ -172,7 +195,8 @@ int RunCommandLine(std::span<const char* const> args, CommandContext& context,
       return kExitUsage;
     }
     if (context.status) return CheckedOutput(*context.status, context);
-    return interactive(std::nullopt);
+    if (design_file.empty()) return interactive(std::nullopt);
+    return interactive(std::filesystem::path(design_file));
   } catch (const std::exception& error) {
     context.err << "barnvent: internal error: " << error.what() << '\n';
     return kExitInternal;

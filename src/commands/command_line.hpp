@@ -50,7 +50,9 @@ using InteractiveProgram =
 //   - -h/--help (also after a command: that command's help), -V/--version:
 //     the text on context.out, status 0;
 //   - a command: its status;
-//   - no command: `interactive` and its status;
+//   - no command: `interactive` and its status, with the design file named
+//     on the command line (FILE.toml, any letter case; another word is a
+//     usage error), or nothing;
 //   - a wrong argument or option: the problem, the usage and "Try 'barnvent
 //     --help' for more information." on context.err, status 64;
 //   - context.out failing: a line on context.err, status 74;

@@ -14,6 +14,10 @@ namespace barnvent {
 // ends, become U+FFFD, so that the page stays valid.
 std::string EscapeHtml(std::string_view text);
 
+// `text` with every byte that is not part of valid UTF-8 replaced by U+FFFD
+// and everything else as it is.
+std::string ValidUtf8(std::string_view text);
+
 }  // namespace barnvent
 
 #endif  // BARNVENT_EXPORT_HTML_TEXT_HPP_

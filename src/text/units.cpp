@@ -50,6 +50,19 @@ Labels LabelsOf(Quantity quantity) {
   return {"", ""};
 }
 
+Labels TextLabelsOf(Quantity quantity) {
+  switch (quantity) {
+    case Quantity::kVer:
+      return {"m3/skW", "cfm/W"};
+    case Quantity::kTemperature:
+      return {"C", "F"};
+    case Quantity::kHeatLossFactor:
+      return {"W/K", "BTU/h-F"};
+    default:
+      return LabelsOf(quantity);
+  }
+}
+
 // SI units per US unit, for the quantities that convert by a factor alone.
 double SiPerUsUnit(Quantity quantity) {
   switch (quantity) {
@@ -96,12 +109,17 @@ std::string_view UnitLabel(Quantity quantity, UnitSystem units) {
   return units == UnitSystem::kUs ? labels.us : labels.si;
 }
 
-double ToUnits(Quantity quantity, UnitSystem units, double si_value) {
-  if (units == UnitSystem::kSi) return si_value;
+std::string_view TextUnitLabel(Quantity quantity, UnitSystem units) {
+  const Labels labels = TextLabelsOf(quantity);
+  return units == UnitSystem::kUs ? labels.us : labels.si;
+}
+
+double ToUnits(Quantity quantity, UnitSystem units, double si) {
+  if (units == UnitSystem::kSi) return si;
   if (quantity == Quantity::kTemperature) {
-    return kFahrenheitAtZeroCelsius + si_value / kKelvinPerFahrenheitDegree;
+    return kFahrenheitAtZeroCelsius + si / kKelvinPerFahrenheitDegree;
   }
-  return si_value / SiPerUsUnit(quantity);
+  return si / SiPerUsUnit(quantity);
 }
 
 double FromUnits(Quantity quantity, UnitSystem units, double value) {
@@ -127,6 +145,11 @@ HeatCoefficients HeatCoefficientsIn(UnitSystem units, const HeatCoefficients& si
 std::array<std::string_view, 3> HeatCoefficientLabels(UnitSystem units) {
   if (units == UnitSystem::kUs) return {"BTU/h", "BTU/h·°F", "BTU/h·°F²"};
   return {"W", "W/°C", "W/°C²"};
+}
+
+std::array<std::string_view, 3> TextHeatCoefficientLabels(UnitSystem units) {
+  if (units == UnitSystem::kUs) return {"BTU/h", "BTU/h-F", "BTU/h-F^2"};
+  return {"W", "W/C", "W/C^2"};
 }
 
 }  // namespace barnvent

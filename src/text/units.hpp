@@ -40,12 +40,17 @@ enum class Quantity {
 // "m3/s", "cfm", "BTU/h·°F" (UTF-8).
 std::string_view UnitLabel(Quantity quantity, UnitSystem units);
 
-// The SI figure `si_value` in `units`. Exact definitions: 1 cfm =
+// The label as plain ASCII text writes it: the SI units as the screens spell
+// them ("m3/skW", "C"), the US units without the degree sign and the middle
+// dot ("F", "BTU/h-F").
+std::string_view TextUnitLabel(Quantity quantity, UnitSystem units);
+
+// The SI figure `si` in `units`. Exact definitions: 1 cfm =
 // 0.00047194745 m3/s, 1 cfm/W = 0.47194745 m3/s per kW, 1 ft = 0.3048 m,
 // °F = 32 + 1.8 °C, 1 BTU/h = 0.29307107017222 W (the international table
 // BTU), 1 BTU/h·°F = 1.8 times that in W/K, 1 in. w.c. = 249.08891 Pa,
 // 1 inHg = 3.386389 kPa, 1 lb/ft3 = 16.018463 kg/m3.
-double ToUnits(Quantity quantity, UnitSystem units, double si_value);
+double ToUnits(Quantity quantity, UnitSystem units, double si);
 
 // The inverse: a figure given in `units` as SI.
 double FromUnits(Quantity quantity, UnitSystem units, double value);
@@ -65,6 +70,10 @@ HeatCoefficients HeatCoefficientsIn(UnitSystem units, const HeatCoefficients& si
 // The labels of a, b and c in `units`: "W", "W/°C", "W/°C²" or "BTU/h",
 // "BTU/h·°F", "BTU/h·°F²".
 std::array<std::string_view, 3> HeatCoefficientLabels(UnitSystem units);
+
+// The same in plain ASCII: "W", "W/C", "W/C^2" or "BTU/h", "BTU/h-F",
+// "BTU/h-F^2".
+std::array<std::string_view, 3> TextHeatCoefficientLabels(UnitSystem units);
 
 }  // namespace barnvent
 

@@ -33,7 +33,7 @@ std::string DescribeLocation(const std::vector<Field>& fields) {
   const std::string_view longitude = FieldText(fields, 8);
   if (!latitude.empty() && !longitude.empty()) {
     if (!place.empty()) place += " ";
-    place += "(" + std::string(latitude) + ", " + std::string(longitude) + ")";
+    place.append("(").append(latitude).append(", ").append(longitude).append(")");
   }
   return place;
 }

@@ -47,7 +47,7 @@ DecimalNumber ReadDryBulb(const Field& field, const std::string& file, int line,
                           const std::optional<DecimalNumber>& missing_from) {
   if (field.text.empty()) throw BadData(file, line, field.column, "missing dry-bulb temperature");
   const std::optional<DecimalNumber> value = DecimalNumber::Parse(field.text);
-  const std::string quoted = "\"" + std::string(field.text) + "\"";
+  const std::string quoted = std::string("\"").append(field.text).append("\"");
   if (!value) {
     throw BadData(file, line, field.column, "dry-bulb temperature " + quoted + " is not a number");
   }

@@ -29,9 +29,9 @@ class WeatherError : public std::runtime_error {
 inline std::string PlacedMessage(const std::string& file, int line, int column,
                                  const std::string& message) {
   std::string text = file;
-  if (line > 0) text += ":" + std::to_string(line);
-  if (line > 0 && column > 0) text += ":" + std::to_string(column);
-  return text + ": " + message;
+  if (line > 0) text.append(":").append(std::to_string(line));
+  if (line > 0 && column > 0) text.append(":").append(std::to_string(column));
+  return text.append(": ").append(message);
 }
 
 // A WeatherError of status 65 at that place.

@@ -60,7 +60,7 @@ struct RunResult {
   std::string out;
   std::string err;
   int interactive_calls = 0;
-  bool interactive_had_file = false;
+  std::string interactive_file;  // empty for none
 };
 
 RunResult RunArgs(const std::vector<std::string>& args, std::ostream* out_override = nullptr) {
@@ -76,7 +76,7 @@ RunResult RunArgs(const std::vector<std::string>& args, std::ostream* out_overri
       argv, context,
       [&run](const std::optional<std::filesystem::path>& file) {
         ++run.interactive_calls;
-        run.interactive_had_file = file.has_value();
+        run.interactive_file = file ? file->string() : "";
         return 42;
       },
       kTrialCommands);
@@ -85,7 +85,7 @@ RunResult RunArgs(const std::vector<std::string>& args, std::ostream* out_overri
   return run;
 }
 
-constexpr const char* kTopUsage = "Usage: barnvent [OPTIONS] [COMMAND]\n";
+constexpr const char* kTopUsage = "Usage: barnvent [OPTIONS] [FILE.toml] [COMMAND]\n";
 constexpr const char* kTryHelp = "Try 'barnvent --help' for more information.\n";
 
 TEST(CommandLine, EachFormEndsWithItsStreamsAndStatus) {
@@ -113,7 +113,17 @@ TEST(CommandLine, EachFormEndsWithItsStreamsAndStatus) {
        {"Fan_VER.Dat"},
        kExitUsage,
        "",
-       std::string("barnvent: unknown argument 'Fan_VER.Dat'\n") + kTopUsage + kTryHelp,
+       std::string("barnvent: FILE.toml: 'Fan_VER.Dat' is neither a command nor a design file "
+                   "(FILE.toml)\n") +
+           kTopUsage + kTryHelp,
+       0},
+      {"a command after the end of options",
+       {"--", "trial"},
+       kExitUsage,
+       "",
+       std::string("barnvent: FILE.toml: 'trial' is neither a command nor a design file "
+                   "(FILE.toml)\n") +
+           kTopUsage + kTryHelp,
        0},
       {"a command", {"trial", "one", "two"}, 0, "one\ntwo\n", "", 0},
       {"a command's status", {"trial", "--status", "65", "x"}, 65, "x\n", "", 0},
@@ -145,8 +155,32 @@ TEST(CommandLine, EachFormEndsWithItsStreamsAndStatus) {
     }
     EXPECT_EQ(run.err, c.err) << "case " << c.name;
     EXPECT_EQ(run.interactive_calls, c.interactive_calls) << "case " << c.name;
-    EXPECT_FALSE(run.interactive_had_file) << "case " << c.name;
+    EXPECT_EQ(run.interactive_file, "") << "case " << c.name;
   }
+}
+
+// A design file named on the command line goes to the interactive program,
+// also one named like a command after "--".
+TEST(CommandLine, DesignFileOpensTheInteractiveProgram) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* file;
+  } const kCases[] = {
+      {"a design file", {"barn.toml"}, "barn.toml"},
+      {"in capitals, in a folder", {"designs/BARN.TOML"}, "designs/BARN.TOML"},
+      {"after the end of options", {"--", "trial.toml"}, "trial.toml"},
+      {"named like an option", {"--", "--barn.toml"}, "--barn.toml"},
+  };
+  for (const Case& c : kCases) {
+    const RunResult run = RunArgs(c.args);
+    EXPECT_EQ(run.status, 42) << "case " << c.name << "\n" << run.err;
+    EXPECT_EQ(run.interactive_calls, 1) << "case " << c.name;
+    EXPECT_EQ(run.interactive_file, c.file) << "case " << c.name;
+  }
+  const RunResult two = RunArgs({"a.toml", "b.toml"});
+  EXPECT_EQ(two.status, kExitUsage);
+  EXPECT_EQ(two.interactive_calls, 0);
 }
 
 // A command's usage errors name the command, so that its own help is found.

@@ -29,12 +29,16 @@ namespace {
 
 struct Case {
   const char* name;
-  const char* design;     // the design file, its fans and hours from the shipped data
-  const char* reference;  // tools/season_reference.py NAME, its lines joined by '|'
+  const char* design;  // the design file, its fans and hours from the shipped data
+  // What tools/season_reference.py prints for it, in its order: SP(1..N-1),
+  // T(1,1), T(1,2), T(2,2), ..., Q(1..N), P(1..2N-1), V(1..N), AverageFlow,
+  // OverallDuty, YearlyCost, AverageVer.
+  std::vector<const char*> reference;
 };
 
 const Case kCases[] = {
-    {"two stages, Tucson", R"(format = "barnvent-design-1"
+    {"two stages, Tucson",
+     R"(format = "barnvent-design-1"
 [building]
 elevation = 750
 ua = 250
@@ -51,10 +55,11 @@ set_points = [18]
 [location]
 city = 1
 )",
-     "SP(1) 18.0|T(1,1) 17.21|T(1,2) 17.73|Q(1) 5.10|Q(2) 15.48|P(1) 0.396967|P(2) 0.018267|"
-     "P(3) 0.584766|V(1) 5.420|V(2) 7.586|AverageFlow 11.26|OverallDuty 0.7277|YearlyCost "
-     "1256.71|AverageVer 7.07"},
-    {"three stages, the README's South Bend", R"(format = "barnvent-design-1"
+     // tools/season_reference.py two_stages_tucson: all
+     {"18.0", "17.21", "17.73", "5.10", "15.48", "0.396967", "0.018267", "0.584766", "5.420",
+      "7.586", "11.26", "0.7277", "1256.71", "7.07"}},
+    {"three stages, the README's South Bend",
+     R"(format = "barnvent-design-1"
 [building]
 elevation = 300
 ua = 900
@@ -73,11 +78,12 @@ set_points = [12, 18]
 [location]
 city = 4
 )",
-     "SP(1) 12.0|SP(2) 18.0|T(1,1) 11.77|T(1,2) 11.93|T(2,2) 17.94|T(2,3) 17.98|Q(1) 2.98|Q(2) "
-     "12.42|Q(3) 33.18|P(1) 0.525760|P(2) 0.004089|P(3) 0.160059|P(4) 0.001131|P(5) "
-     "0.308962|V(1) 5.130|V(2) 6.602|V(3) 8.132|AverageFlow 13.86|OverallDuty "
-     "0.4178|YearlyCost 1643.01|AverageVer 7.39"},
-    {"four stages, Syracuse", R"(format = "barnvent-design-1"
+     // tools/season_reference.py e2e_south_bend: all
+     {"12.0",  "18.0",  "11.77",    "11.93",    "17.94",    "17.98",    "2.98",
+      "12.42", "33.18", "0.525760", "0.004089", "0.160059", "0.001131", "0.308962",
+      "5.130", "6.602", "8.132",    "13.86",    "0.4178",   "1643.01",  "7.39"}},
+    {"four stages, Syracuse",
+     R"(format = "barnvent-design-1"
 [building]
 elevation = 0
 ua = 180
@@ -98,12 +104,13 @@ set_points = [10, 14, 19]
 [location]
 city = 9
 )",
-     "SP(1) 10.0|SP(2) 14.0|SP(3) 19.0|T(1,1) 3.73|T(1,2) 8.38|T(2,2) 12.38|T(2,3) 13.41|T(3,3) "
-     "18.42|T(3,4) 18.69|Q(1) 1.49|Q(2) 6.21|Q(3) 17.40|Q(4) 33.31|P(1) 0.349065|P(2) "
-     "0.128365|P(3) 0.108548|P(4) 0.028436|P(5) 0.152853|P(6) 0.008845|P(7) 0.223888|V(1) "
-     "5.130|V(2) 6.602|V(3) 8.323|V(4) 8.561|AverageFlow 12.37|OverallDuty 0.3712|YearlyCost "
-     "1486.56|AverageVer 8.02"},
-    {"five stages, own location", R"(format = "barnvent-design-1"
+     // tools/season_reference.py four_stages_syracuse: all
+     {"10.0",     "14.0",     "19.0",     "3.73",     "8.38",     "12.38",    "13.41",
+      "18.42",    "18.69",    "1.49",     "6.21",     "17.40",    "33.31",    "0.349065",
+      "0.128365", "0.108548", "0.028436", "0.152853", "0.008845", "0.223888", "5.130",
+      "6.602",    "8.323",    "8.561",    "12.37",    "0.3712",   "1486.56",  "8.02"}},
+    {"five stages, own location",
+     R"(format = "barnvent-design-1"
 [building]
 elevation = -500
 ua = 600
@@ -126,13 +133,14 @@ set_points = [0, 6, 12.5, 20]
 [location]
 own = true
 )",
-     "SP(1) 0.0|SP(2) 6.0|SP(3) 12.5|SP(4) 20.0|T(1,1) -5.81|T(1,2) -2.94|T(2,2) 3.10|T(2,3) "
-     "5.58|T(3,3) 12.09|T(3,4) 12.28|T(4,4) 19.78|T(4,5) 19.85|Q(1) 0.51|Q(2) 1.52|Q(3) "
-     "13.70|Q(4) 25.88|Q(5) 39.08|P(1) 0.120676|P(2) 0.050908|P(3) 0.151283|P(4) 0.069773|P(5) "
-     "0.139345|P(6) 0.003754|P(7) 0.184207|P(8) 0.002026|P(9) 0.278026|V(1) 3.980|V(2) "
-     "4.576|V(3) 8.997|V(4) 9.538|V(5) 9.394|AverageFlow 18.56|OverallDuty 0.4748|YearlyCost "
-     "887.28|AverageVer 9.16"},
-    {"six stages, Duluth", R"(format = "barnvent-design-1"
+     // tools/season_reference.py five_stages_own_data: all
+     {"0.0",      "6.0",      "12.5",     "20.0",     "-5.81",    "-2.94",    "3.10",
+      "5.58",     "12.09",    "12.28",    "19.78",    "19.85",    "0.51",     "1.52",
+      "13.70",    "25.88",    "39.08",    "0.120676", "0.050908", "0.151283", "0.069773",
+      "0.139345", "0.003754", "0.184207", "0.002026", "0.278026", "3.980",    "4.576",
+      "8.997",    "9.538",    "9.394",    "18.56",    "0.4748",   "887.28",   "9.16"}},
+    {"six stages, Duluth",
+     R"(format = "barnvent-design-1"
 [building]
 elevation = 1500
 ua = 420
@@ -157,14 +165,15 @@ set_points = [-2, 4, 9.5, 15, 21]
 [location]
 city = 7
 )",
-     "SP(1) -2.0|SP(2) 4.0|SP(3) 9.5|SP(4) 15.0|SP(5) 21.0|T(1,1) -18.97|T(1,2) -10.40|T(2,2) "
-     "-3.80|T(2,3) 1.19|T(3,3) 6.92|T(3,4) 8.41|T(4,4) 14.02|T(4,5) 14.38|T(5,5) 20.46|T(5,6) "
-     "20.71|Q(1) 1.02|Q(2) 2.51|Q(3) 7.75|Q(4) 18.94|Q(5) 30.13|Q(6) 57.03|P(1) 0.045503|P(2) "
-     "0.103547|P(3) 0.138384|P(4) 0.130479|P(5) 0.136735|P(6) 0.036948|P(7) 0.161514|P(8) "
-     "0.010896|P(9) 0.155974|P(10) 0.003472|P(11) 0.076548|V(1) 3.980|V(2) 4.591|V(3) "
-     "6.587|V(4) 8.141|V(5) 8.666|V(6) 9.340|AverageFlow 15.34|OverallDuty 0.2690|YearlyCost "
-     "1997.93|AverageVer 8.07"},
-    {"no fans at all: no duty factor, no average VER", R"(format = "barnvent-design-1"
+     // tools/season_reference.py six_stages_duluth: all
+     {"-2.0",     "4.0",      "9.5",      "15.0",     "21.0",     "-18.97",   "-10.40",
+      "-3.80",    "1.19",     "6.92",     "8.41",     "14.02",    "14.38",    "20.46",
+      "20.71",    "1.02",     "2.51",     "7.75",     "18.94",    "30.13",    "57.03",
+      "0.045503", "0.103547", "0.138384", "0.130479", "0.136735", "0.036948", "0.161514",
+      "0.010896", "0.155974", "0.003472", "0.076548", "3.980",    "4.591",    "6.587",
+      "8.141",    "8.666",    "9.340",    "15.34",    "0.2690",   "1997.93",  "8.07"}},
+    {"no fans at all: no duty factor, no average VER",
+     R"(format = "barnvent-design-1"
 [building]
 elevation = 100
 ua = 200
@@ -181,20 +190,34 @@ set_points = [10]
 [location]
 city = 4
 )",
-     "SP(1) 10.0|T(1,1) -10.00|T(1,2) -10.00|Q(1) 0.00|Q(2) 0.00|P(1) 0.028767|P(2) "
-     "0.000000|P(3) 0.971233|V(1) 0.000|V(2) 0.000|AverageFlow 0.00|OverallDuty n/a|YearlyCost "
-     "0.00|AverageVer n/a"},
+     // tools/season_reference.py no_fans_at_all: all
+     {"10.0", "-10.00", "-10.00", "0.00", "0.00", "0.028767", "0.000000", "0.971233", "0.000",
+      "0.000", "0.00", "n/a", "0.00", "n/a"}},
 };
 
-std::map<std::string, std::string> ReferenceFigures(const std::string& joined) {
-  std::map<std::string, std::string> figures;
-  std::istringstream lines(joined);
-  std::string line;
-  while (std::getline(lines, line, '|')) {
-    const std::size_t blank = line.find(' ');
-    figures[line.substr(0, blank)] = line.substr(blank + 1);
+// The reference figures by the tool's labels ("SP(1)", "T(1,2)", "Q(3)",
+// "AverageFlow").
+std::map<std::string, std::string> ReferenceFigures(const std::vector<const char*>& figures) {
+  // N stages have (N - 1) + 2 (N - 1) + N + (2N - 1) + N + 4 = 7N figures.
+  const int n = static_cast<int>(figures.size()) / 7;
+  std::vector<std::string> labels;
+  for (int i = 1; i < n; ++i) labels.push_back("SP(" + std::to_string(i) + ")");
+  for (int i = 1; i < n; ++i) {
+    labels.push_back("T(" + std::to_string(i) + "," + std::to_string(i) + ")");
+    labels.push_back("T(" + std::to_string(i) + "," + std::to_string(i + 1) + ")");
   }
-  return figures;
+  for (int i = 1; i <= n; ++i) labels.push_back("Q(" + std::to_string(i) + ")");
+  for (int r = 1; r < 2 * n; ++r) labels.push_back("P(" + std::to_string(r) + ")");
+  for (int i = 1; i <= n; ++i) labels.push_back("V(" + std::to_string(i) + ")");
+  for (const char* label : {"AverageFlow", "OverallDuty", "YearlyCost", "AverageVer"}) {
+    labels.push_back(label);
+  }
+  std::map<std::string, std::string> by_label;
+  for (std::size_t i = 0; i < labels.size() && i < figures.size(); ++i) {
+    by_label[labels[i]] = figures[i];
+  }
+  EXPECT_EQ(labels.size(), figures.size());
+  return by_label;
 }
 
 // The text of `width` cells of row `row` from column `col` on (ASCII only).

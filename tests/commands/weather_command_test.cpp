@@ -15,6 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "commands/report_command.hpp"
+#include "data/bin_file.hpp"
+#include "data/data_file_names.hpp"
+#include "data/design_data.hpp"
 #include "data/file_system.hpp"
 #include "support/faulty_file_system.hpp"
 #include "support/temp_dir.hpp"
@@ -184,6 +188,18 @@ TEST_F(WeatherCommandTest, UsePrintsWhatItReplacesThenWritesTheWrittenForm) {
   EXPECT_EQ(OutLines()[8], "     0.0 to    5.0      1297       863");
 }
 
+// What the interactive program reads at start as the own location.
+TEST_F(WeatherCommandTest, HoursWrittenByUseAreTheOwnLocationOfTheNextRun) {
+  ASSERT_EQ(Use("723170"), 0);
+  DesignData d;
+  SetStartFileNames(d);
+  LoadBinTemperatures(d, fs_);
+  const int expected[kBins] = {0, 0, 6, 59, 282, 502, 863, 1288, 1240, 1641, 1708, 937, 228, 6, 0};
+  for (int b = 1; b <= kBins; ++b) EXPECT_EQ(d.BinHours[b][kOwnLocation], expected[b - 1]) << b;
+  // The built-in cities are untouched.
+  EXPECT_EQ(d.BinHours[7][4], 1247);
+}
+
 TEST_F(WeatherCommandTest, UseWritesAFirstOwnFileAndKeepsTheFoldersLetterCase) {
   std::filesystem::remove(dir_ / "OthrTemp.Dat");
   EXPECT_EQ(Use("723170"), 0);
@@ -285,6 +301,35 @@ TEST_F(WeatherCommandTest, BadInputGetsOneLineNamingTheFileAndLeavesTheOwnFile) 
     EXPECT_EQ(Show(c.source), c.status) << "case " << c.source;
     EXPECT_TRUE(err_.str().starts_with(c.message_start)) << "case show " << c.source;
   }
+}
+
+// A design file that names a station or a weather file reports on the hours
+// counted from it: Greensboro's hours, in the text report's bin table.
+TEST_F(WeatherCommandTest, ReportReadsADesignThatNamesItsWeather) {
+  const std::string design_start =
+      "format = \"barnvent-design-1\"\n[building]\nelevation = 300.0\nua = 900.0\nfp = 40.0\n"
+      "electricity_cost = 0.10\n[herd]\nheat = [1200.0, -15.0, 0.2]\n[[stage]]\n"
+      "fans = { c = 2 }\n[[stage]]\nfans = { c = 4 }\n[thermostat]\nset_points = [12.0]\n"
+      "[location]\n";
+  dir_.Write("Fan_VER.Dat", ReadFile(kShipped + "/Fan_VER.Dat"));
+  std::filesystem::copy_file(kGreensboro, dir_ / "gso.csv");
+  dir_.Write("station.toml", design_start + "station = 723170\n");
+  dir_.Write("file.toml", design_start + "weather_file = \"gso.csv\"\n");
+  ReportOptions options;
+  options.files = {"station.toml", "file.toml"};
+  options.format = "json";
+  EXPECT_EQ(RunReport(options, fs_, out_, err_), 0) << err_.str();
+  EXPECT_EQ(err_.str(), "");
+  const std::string report = out_.str();
+  const std::string hours =
+      "\"hours\": [0, 0, 6, 59, 282, 502, 863, 1288, 1240, 1641, 1708, 937, 228, 6, 0]";
+  const std::size_t first = report.find(hours);
+  ASSERT_NE(first, std::string::npos) << report;
+  EXPECT_NE(report.find(hours, first + 1), std::string::npos) << report;
+  EXPECT_NE(report.find("\"source\": \"station 723170 GREENSBORO PIEDMONT TRIAD INT, NC\""),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("\"source\": \"gso.csv\""), std::string::npos) << report;
 }
 
 }  // namespace

@@ -49,6 +49,24 @@ TEST(Units, FiguresConvertBothWaysWithTheirLabels) {
   }
 }
 
+TEST(Units, TextLabelsArePlainAscii) {
+  struct Case {
+    Quantity quantity;
+    const char* si;
+    const char* us;
+  } const kCases[] = {
+      {Quantity::kAirFlow, "m3/s", "cfm"}, {Quantity::kVer, "m3/skW", "cfm/W"},
+      {Quantity::kTemperature, "C", "F"},  {Quantity::kHeatLossFactor, "W/K", "BTU/h-F"},
+      {Quantity::kElevation, "m", "ft"},   {Quantity::kHeat, "W", "BTU/h"},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(TextUnitLabel(c.quantity, UnitSystem::kSi), c.si) << "case " << c.us;
+    EXPECT_EQ(TextUnitLabel(c.quantity, UnitSystem::kUs), c.us) << "case " << c.us;
+  }
+  EXPECT_EQ(TextHeatCoefficientLabels(UnitSystem::kSi)[2], "W/C^2");
+  EXPECT_EQ(TextHeatCoefficientLabels(UnitSystem::kUs)[1], "BTU/h-F");
+}
+
 TEST(Units, UnitSystemNamesReadInAnyCase) {
   EXPECT_EQ(ParseUnitSystem("si"), UnitSystem::kSi);
   EXPECT_EQ(ParseUnitSystem("US"), UnitSystem::kUs);
