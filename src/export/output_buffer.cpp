@@ -20,6 +20,8 @@ char* OutputBuffer::Room(std::size_t size) {
 }
 
 void OutputBuffer::Text(std::string_view text) {
+  // An empty view may hold no pointer at all, which memcpy must not be given.
+  if (text.empty()) return;
   while (text.size() > kBlock) {
     Text(text.substr(0, kBlock));
     text.remove_prefix(kBlock);
