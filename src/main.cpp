@@ -23,6 +23,7 @@
 #include "data/design_data.hpp"
 #include "data/file_system.hpp"
 #include "design/design_reader.hpp"
+#include "design/weather_location.hpp"
 #include "flow/design_session.hpp"
 #include "flow/main_sequence.hpp"
 #include "screens/ui.hpp"
@@ -39,7 +40,9 @@ constexpr const char* kNoTerminal = "barnvent: needs an interactive terminal of 
 std::variant<barnvent::DesignSession, int> OpenDesignFile(const std::filesystem::path& file) {
   barnvent::DesignSession session{file.string(), std::nullopt};
   try {
-    session.opened = barnvent::ReadDesignFile(barnvent::DefaultFileSystem(), session.path);
+    barnvent::FileSystem& fs = barnvent::DefaultFileSystem();
+    session.opened =
+        barnvent::ReadDesignFile(fs, session.path, barnvent::WeatherDesignReadOptions(fs));
   } catch (const barnvent::DesignError& error) {
     if (error.kind() == barnvent::DesignErrorKind::kCannotRead && error.system_error() == ENOENT &&
         std::string(error.what()).rfind(session.path + ":", 0) == 0) {
