@@ -15,11 +15,7 @@ std::optional<std::string> NameFansFromCatalogue(Design& design, FileSystem& fs)
   } catch (const FanDataError& error) {
     return std::string(error.what()) + "; the names are not shown";
   }
-  for (std::size_t model = 0; model < design.fans.size(); ++model) {
-    std::optional<DesignFan>& fan = design.fans.at(model);
-    if (!fan || !fan->name.empty()) continue;
-    fan->name = CatalogueName(catalogue, static_cast<int>(model) + 1, fan->flow, fan->ver);
-  }
+  NameFansAfterCatalogue(catalogue, design.fans);
   return std::nullopt;
 }
 

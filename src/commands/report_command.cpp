@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "commands/design_fan_names.hpp"
 #include "commands/exit_status.hpp"
 #include "design/design_reader.hpp"
 #include "design/design_template.hpp"
@@ -36,13 +37,19 @@ int RunReport(const ReportOptions& options, FileSystem& fs, std::ostream& out, s
     }
   }
   if (status != kExitDone) return status;
+  for (Design& design : designs) {
+    if (const std::optional<std::string> problem = NameFansFromCatalogue(design, fs)) {
+      err << *problem << '\n';
+      break;
+    }
+  }
 
-  if (options.format == "csv") WriteCsvHeader(out);
-  JsonReportWriter json(out);
+  if (options.format == "csv") WriteCsvHeader(out, options.units);
+  JsonReportWriter json(out, options.units);
   for (std::size_t i = 0; i < designs.size(); ++i) {
     const DesignReport report = MakeDesignReport(options.files[i], std::move(designs[i]));
     if (options.format == "csv") {
-      WriteCsvRow(report, out);
+      WriteCsvRow(report, out, options.units);
       for (const SeasonWarning& warning : report.warnings) {
         err << report.name << ": warning: " << warning.text << '\n';
       }
@@ -50,7 +57,7 @@ int RunReport(const ReportOptions& options, FileSystem& fs, std::ostream& out, s
       json.Item(report);
     } else {
       if (i > 0) out << '\n';
-      WriteTextReport(report, out);
+      WriteTextReport(report, out, options.units);
     }
   }
   if (options.format == "json") json.End();
@@ -59,12 +66,14 @@ int RunReport(const ReportOptions& options, FileSystem& fs, std::ostream& out, s
 
 void AddReportCommand(CLI::App& app, CommandContext& context) {
   auto options = std::make_shared<ReportOptions>();
+  auto units = std::make_shared<std::string>("si");
   CLI::App* command =
       AddCommand(app, context, "report", "the results of design files, without a terminal",
-                 [options, &context] {
+                 [options, units, &context] {
                    if (!options->template_only && options->files.empty()) {
                      throw CLI::RequiredError("a design file (or --template)");
                    }
+                   options->units = ParseUnitSystem(*units).value_or(UnitSystem::kSi);
                    return RunReport(*options, context.fs, context.out, context.err);
                  });
   command->description(
@@ -76,6 +85,13 @@ void AddReportCommand(CLI::App& app, CommandContext& context) {
   command->add_option("--format", options->format, "text (the default), csv or json")
       ->check(CLI::IsMember({"text", "csv", "json"}))
       ->type_name("FORMAT");
+  command
+      ->add_option("--units", *units,
+                   "si (the default: m3/s, m3/s per kW, C, ...) or us (cfm, cfm/W, F, ft, BTU/h)")
+      ->check([](const std::string& text) {
+        return ParseUnitSystem(text) ? std::string() : std::string("give si or us");
+      })
+      ->type_name("UNITS");
   command
       ->add_flag("--template", options->template_only,
                  "print a complete, commented design file and end")

@@ -10,6 +10,7 @@
 
 #include "commands/command_line.hpp"
 #include "data/file_system.hpp"
+#include "text/units.hpp"
 
 namespace barnvent {
 
@@ -17,6 +18,7 @@ struct ReportOptions {
   std::vector<std::string> files;
   std::string format = "text";  // text, csv or json
   bool template_only = false;
+  UnitSystem units = UnitSystem::kSi;  // of the figures written
 };
 
 // Reads and checks every design file first: when one is not valid or cannot
@@ -26,7 +28,10 @@ struct ReportOptions {
 // (export/text_report.hpp, csv_report.hpp, json_report.hpp); for csv, each
 // warning goes to `err` as "FILE: warning: text" so that the rows stay
 // clean. With template_only, writes the design template instead (64 when
-// files are given as well). Returns the exit status.
+// files are given as well). A fan model that a design gives no name is named
+// after the catalogue where its figures are the catalogue's
+// (commands/design_fan_names.hpp); a names file that cannot be read is one
+// line on `err` and leaves the names out. Returns the exit status.
 int RunReport(const ReportOptions& options, FileSystem& fs, std::ostream& out, std::ostream& err);
 
 // Adds `barnvent report` to `app`.

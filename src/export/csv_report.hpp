@@ -15,11 +15,16 @@
 #include <ostream>
 
 #include "export/design_report.hpp"
+#include "text/units.hpp"
 
 namespace barnvent {
 
-void WriteCsvHeader(std::ostream& out);
-void WriteCsvRow(const DesignReport& report, std::ostream& out);
+// With `units` US, the figures that have a unit are converted (text/units.hpp)
+// and their columns say so: average_flow_cfm, average_ver_cfm_per_w,
+// air_density_lb_per_ft3, site_pressure_inhg, stage_flow_N_cfm,
+// stage_ver_N_cfm_per_w, balance_I_J_f. The SI columns are named as above.
+void WriteCsvHeader(std::ostream& out, UnitSystem units = UnitSystem::kSi);
+void WriteCsvRow(const DesignReport& report, std::ostream& out, UnitSystem units = UnitSystem::kSi);
 
 }  // namespace barnvent
 

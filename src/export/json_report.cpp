@@ -116,37 +116,60 @@ Json DesignJson(const Design& design) {
   return json;
 }
 
-Json DesignReportJson(const DesignReport& report) {
+Json DesignReportJson(const DesignReport& report, UnitSystem units) {
   const DesignData& d = report.record;
   const int n = static_cast<int>(report.design.stages.size());
-  const auto figure = [&report](double value) { return Optional(Figure(report, value)); };
+  const auto in_units = [units](Quantity quantity, std::optional<double> value) {
+    return Optional(value ? std::optional<double>(ToUnits(quantity, units, *value)) : std::nullopt);
+  };
+  const auto figure = [&](Quantity quantity, double value) {
+    return in_units(quantity, Figure(report, value));
+  };
+  const Quantity flow = Quantity::kAirFlow;
+  const Quantity ver = Quantity::kVer;
+  const Quantity temperature = Quantity::kTemperature;
   Json results;
   Json flows = Json::array();
   Json vers = Json::array();
   for (int s = 1; s <= n; ++s) {
-    flows.push_back(figure(d.StageFlow[kDesignPressureLevel][s]));
-    vers.push_back(figure(d.StageVer[s]));
+    flows.push_back(figure(flow, d.StageFlow[kDesignPressureLevel][s]));
+    vers.push_back(figure(ver, d.StageVer[s]));
   }
   Json balances = Json::array();
   for (int i = 1; i < n; ++i) {
-    balances.push_back(Json::array({figure(d.BalanceTemp[i][i]), figure(d.BalanceTemp[i][i + 1])}));
+    balances.push_back(Json::array(
+        {figure(temperature, d.BalanceTemp[i][i]), figure(temperature, d.BalanceTemp[i][i + 1])}));
   }
   Json probabilities = Json::array();
-  for (int r = 1; r < 2 * n; ++r) probabilities.push_back(figure(d.RangeProbability[r]));
+  for (int r = 1; r < 2 * n; ++r)
+    probabilities.push_back(Optional(Figure(report, d.RangeProbability[r])));
   results["stage_flow"] = flows;
   results["stage_ver"] = vers;
   results["balance_temperatures"] = balances;
   results["range_probabilities"] = probabilities;
-  results["average_flow"] = Optional(Figure(report, d.AverageFlow));
+  results["average_flow"] = in_units(flow, Figure(report, d.AverageFlow));
   results["duty_factor"] = Optional(Figure(report, d.OverallDuty));
-  results["average_ver"] = Optional(Figure(report, d.AverageVer));
+  results["average_ver"] = in_units(ver, Figure(report, d.AverageVer));
   results["yearly_cost"] = Optional(Figure(report, d.YearlyCost));
-  results["air_density"] = figure(d.AirDensity);
-  results["site_pressure"] = figure(d.AtmPressure);
+  results["air_density"] = figure(Quantity::kAirDensity, d.AirDensity);
+  results["site_pressure"] = figure(Quantity::kAtmPressure, d.AtmPressure);
   Json warnings = Json::array();
   for (const SeasonWarning& warning : report.warnings) warnings.push_back(warning.text);
   Json json;
   json["design"] = report.name;
+  if (units == UnitSystem::kUs) {
+    const auto label = [units](Quantity quantity) {
+      return std::string(UnitLabel(quantity, units));
+    };
+    json["units"] = {{"system", std::string(UnitSystemName(units))},
+                     {"inputs", "si"},
+                     {"air_flow", label(flow)},
+                     {"ver", label(ver)},
+                     {"temperature", label(temperature)},
+                     {"air_density", label(Quantity::kAirDensity)},
+                     {"site_pressure", label(Quantity::kAtmPressure)},
+                     {"yearly_cost", label(Quantity::kCost)}};
+  }
   json["inputs"] = DesignJson(report.design);
   json["results"] = results;
   json["warnings"] = warnings;
@@ -160,7 +183,7 @@ std::string JsonText(const Json& value) {
 }
 
 void JsonReportWriter::Item(const DesignReport& report) {
-  Json item = DesignReportJson(report);
+  Json item = DesignReportJson(report, units_);
   std::string text;
   Write(item, 2, text);
   out_ << (any_ ? ",\n  " : "[\n  ") << text;

@@ -8,7 +8,14 @@
 //                "air_density": x, "site_pressure": x},
 //    "warnings": ["text", ...]}
 // with null for a figure without a value. Numbers are written in their
-// shortest exact form; keys in the order above.
+// shortest exact form; keys in the order above. In US units the results'
+// figures that have a unit are converted (text/units.hpp) and a "units"
+// object follows "design":
+//   {"system": "us", "inputs": "si", "air_flow": "cfm", "ver": "cfm/W",
+//    "temperature": "°F", "air_density": "lb/ft3", "site_pressure": "inHg",
+//    "yearly_cost": "$/year"}
+// "inputs" stays the design as its file holds it, in SI. Without "units"
+// every figure is SI.
 #ifndef BARNVENT_EXPORT_JSON_REPORT_HPP_
 #define BARNVENT_EXPORT_JSON_REPORT_HPP_
 
@@ -18,6 +25,7 @@
 
 #include "design/design.hpp"
 #include "export/design_report.hpp"
+#include "text/units.hpp"
 
 namespace barnvent {
 
@@ -26,7 +34,8 @@ namespace barnvent {
 nlohmann::ordered_json DesignJson(const Design& design);
 
 // The object of one design, as above.
-nlohmann::ordered_json DesignReportJson(const DesignReport& report);
+nlohmann::ordered_json DesignReportJson(const DesignReport& report,
+                                        UnitSystem units = UnitSystem::kSi);
 
 // `value` as JSON text, two blanks per level, arrays of plain values on one
 // line, every floating-point number in its shortest exact form (a value that
@@ -37,13 +46,15 @@ std::string JsonText(const nlohmann::ordered_json& value);
 // long list is not held whole: Start, then Item for each report, then End.
 class JsonReportWriter {
  public:
-  explicit JsonReportWriter(std::ostream& out) : out_(out) {}
+  explicit JsonReportWriter(std::ostream& out, UnitSystem units = UnitSystem::kSi)
+      : out_(out), units_(units) {}
   void Item(const DesignReport& report);
   // Ends the array ("[]" when no item was written) with a line end.
   void End();
 
  private:
   std::ostream& out_;
+  UnitSystem units_;
   bool any_ = false;
 };
 

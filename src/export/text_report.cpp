@@ -4,6 +4,7 @@
 
 #include "text/number_format.hpp"
 #include "text/shortest_number.hpp"
+#include "text/units.hpp"
 
 namespace barnvent {
 namespace {
@@ -23,23 +24,59 @@ std::string Numbers(const Values& values) {
   return text;
 }
 
-void WriteInputs(const Design& design, std::ostream& out) {
+// The figures of one unit system: each converted from SI, each label in
+// plain ASCII.
+class Units {
+ public:
+  explicit Units(UnitSystem system) : system_(system) {}
+
+  UnitSystem system() const { return system_; }
+  std::string Label(Quantity quantity) const {
+    return std::string(TextUnitLabel(quantity, system_));
+  }
+  double Of(Quantity quantity, double si) const { return ToUnits(quantity, system_, si); }
+  std::string Shortest(Quantity quantity, double si) const {
+    return ShortestNumber(Of(quantity, si));
+  }
+
+  template <typename Values>
+  std::string Numbers(Quantity quantity, const Values& values) const {
+    std::string text;
+    for (const double value : values) {
+      if (!text.empty()) text += ' ';
+      text += Shortest(quantity, value);
+    }
+    return text;
+  }
+
+ private:
+  UnitSystem system_;
+};
+
+void WriteInputs(const Design& design, const Units& u, std::ostream& out) {
+  const std::string ua = u.Label(Quantity::kHeatLossFactor);
+  const HeatCoefficients heat =
+      HeatCoefficientsIn(u.system(), {design.heat[0], design.heat[1], design.heat[2]});
   out << "Inputs\n"
-      << "  Elevation, m: " << ShortestNumber(design.elevation) << '\n'
-      << "  UA, W/K: " << ShortestNumber(design.ua) << '\n'
-      << "  FP, W/K: " << ShortestNumber(design.fp) << '\n'
+      << "  Elevation, " << u.Label(Quantity::kElevation) << ": "
+      << u.Shortest(Quantity::kElevation, design.elevation) << '\n'
+      << "  UA, " << ua << ": " << u.Shortest(Quantity::kHeatLossFactor, design.ua) << '\n'
+      << "  FP, " << ua << ": " << u.Shortest(Quantity::kHeatLossFactor, design.fp) << '\n'
       << "  Electricity cost, $/kWh: " << ShortestNumber(design.electricity_cost) << '\n'
-      << "  Sensible heat a + b t + c t^2, W: a = " << ShortestNumber(design.heat[0])
-      << ", b = " << ShortestNumber(design.heat[1]) << ", c = " << ShortestNumber(design.heat[2])
-      << '\n';
-  out << "  Fans, one fan at 0, 12.5 and 25 Pa:\n";
+      << "  Sensible heat a + b t + c t^2, " << u.Label(Quantity::kHeat)
+      << (u.system() == UnitSystem::kUs ? " (t in F)" : "") << ": a = " << ShortestNumber(heat.a)
+      << ", b = " << ShortestNumber(heat.b) << ", c = " << ShortestNumber(heat.c) << '\n';
+  out << "  Fans, one fan at "
+      << (u.system() == UnitSystem::kUs ? "0, 0.05 and 0.10 in. w.c." : "0, 12.5 and 25 Pa")
+      << ":\n";
   for (std::size_t model = 0; model < design.fans.size(); ++model) {
     const std::optional<DesignFan>& fan = design.fans[model];
     if (!fan) continue;
     out << "    " << static_cast<char>('a' + model);
     if (!fan->name.empty()) out << " (" << fan->name << ")";
-    out << ": air flow, m3/s: " << Numbers(fan->flow) << "; VER, m3/skW: " << Numbers(fan->ver)
-        << '\n';
+    out << ": air flow, " << u.Label(Quantity::kAirFlow) << ": "
+        << u.Numbers(Quantity::kAirFlow, fan->flow) << "; VER, " << u.Label(Quantity::kVer) << ": "
+        << u.Numbers(Quantity::kVer, fan->ver) << '\n';
   }
   out << "  Stages, fans of each model:\n";
   for (std::size_t s = 0; s < design.stages.size(); ++s) {
@@ -53,7 +90,9 @@ void WriteInputs(const Design& design, std::ostream& out) {
     }
     out << (any ? "" : " no fans") << '\n';
   }
-  out << "  Set points, C: " << Numbers(design.set_points) << '\n';
+  const std::string temperature = u.Label(Quantity::kTemperature);
+  out << "  Set points, " << temperature << ": "
+      << u.Numbers(Quantity::kTemperature, design.set_points) << '\n';
   const DesignLocation& location = design.location;
   out << "  Location: ";
   if (!location.name.empty()) out << location.name << ", ";
@@ -65,10 +104,13 @@ void WriteInputs(const Design& design, std::ostream& out) {
   if (!location.source.empty()) out << ", from " << location.source;
   out << '\n';
   if (location.hours) out << "  Hours in bins 1 to 15: " << Numbers(*location.hours) << '\n';
-  if (location.bin_high) out << "  Top of bins 1 to 15, C: " << Numbers(*location.bin_high) << '\n';
+  if (location.bin_high) {
+    out << "  Top of bins 1 to 15, " << temperature << ": "
+        << u.Numbers(Quantity::kTemperature, *location.bin_high) << '\n';
+  }
 }
 
-void WriteResults(const DesignReport& report, std::ostream& out) {
+void WriteResults(const DesignReport& report, const Units& u, std::ostream& out) {
   const DesignData& d = report.record;
   out << "Results\n";
   if (!d.HasResult) {
@@ -76,24 +118,39 @@ void WriteResults(const DesignReport& report, std::ostream& out) {
     return;
   }
   const int n = d.StageCount;
-  out << "  Site pressure, kPa: " << FormatReal(d.AtmPressure, 0, 3) << '\n'
-      << "  Air density, kg/m3: " << FormatReal(d.AirDensity, 0, 4) << '\n';
-  out << "  Stage   Air flow, m3/s   VER, m3/skW\n";
+  const bool us = u.system() == UnitSystem::kUs;
+  const Quantity flow = Quantity::kAirFlow;
+  const Quantity ver = Quantity::kVer;
+  const Quantity temperature = Quantity::kTemperature;
+  // A figure in `u`, or nothing where it has none.
+  const auto in_units = [&u](Quantity quantity, std::optional<double> si) -> std::optional<double> {
+    if (!si) return std::nullopt;
+    return u.Of(quantity, *si);
+  };
+  out << "  Site pressure, " << u.Label(Quantity::kAtmPressure) << ": "
+      << FormatReal(u.Of(Quantity::kAtmPressure, d.AtmPressure), 0, 3) << '\n'
+      << "  Air density, " << u.Label(Quantity::kAirDensity) << ": "
+      << FormatReal(u.Of(Quantity::kAirDensity, d.AirDensity), 0, us ? 5 : 4) << '\n';
+  out << "  Stage" << PadLeft("Air flow, " + u.Label(flow), 17)
+      << PadLeft("VER, " + u.Label(ver), 14) << '\n';
   for (int i = 1; i <= n; ++i) {
-    out << FormatInteger(i, 7) << FormatReal(d.StageFlow[kDesignPressureLevel][i], 17, 2)
-        << FormatReal(d.StageVer[i], 14, 3) << '\n';
+    out << FormatInteger(i, 7)
+        << FormatReal(u.Of(flow, d.StageFlow[kDesignPressureLevel][i]), 17, 2)
+        << FormatReal(u.Of(ver, d.StageVer[i]), 14, 3) << '\n';
   }
-  out << "  Set point, C   Balance temperatures, C\n";
+  out << "  Set point, " << u.Label(temperature) << "   Balance temperatures, "
+      << u.Label(temperature) << '\n';
   for (int i = 1; i < n; ++i) {
-    out << FormatReal(d.SetPoint[i], 14, 1) << FormatReal(d.BalanceTemp[i][i], 11, 2)
-        << FormatReal(d.BalanceTemp[i][i + 1], 8, 2) << '\n';
+    out << FormatReal(u.Of(temperature, d.SetPoint[i]), 14, 1)
+        << FormatReal(u.Of(temperature, d.BalanceTemp[i][i]), 11, 2)
+        << FormatReal(u.Of(temperature, d.BalanceTemp[i][i + 1]), 8, 2) << '\n';
   }
-  out << "  Outdoor temperature range, C   Probability\n";
+  out << "  Outdoor temperature range, " << u.Label(temperature) << "   Probability\n";
   const int ranges = d.RangeCount;
   // The bounds in order: T(1,1), T(1,2), T(2,2), T(2,3), ...
-  const auto bound = [&d](int r) {
+  const auto bound = [&d, &u, temperature](int r) {
     const int i = (r + 1) / 2;
-    return r % 2 == 1 ? d.BalanceTemp[i][i] : d.BalanceTemp[i][i + 1];
+    return u.Of(temperature, r % 2 == 1 ? d.BalanceTemp[i][i] : d.BalanceTemp[i][i + 1]);
   };
   for (int r = 1; r <= ranges; ++r) {
     std::string line;
@@ -106,19 +163,22 @@ void WriteResults(const DesignReport& report, std::ostream& out) {
     }
     out << line << FormatReal(d.RangeProbability[r], 8, 6) << '\n';
   }
-  out << "  Average ventilation rate, m3/s: " << Field(Figure(report, d.AverageFlow), 8, 2) << '\n'
+  out << "  Average ventilation rate, " << u.Label(flow) << ": "
+      << Field(in_units(flow, Figure(report, d.AverageFlow)), 8, 2) << '\n'
       << "  Duty factor:  " << Field(Figure(report, d.OverallDuty), 7, 4) << '\n'
       << "  Yearly cost to ventilate: $" << Field(Figure(report, d.YearlyCost), 8, 2) << '\n'
-      << "  Average VER, m3/skW:  " << Field(Figure(report, d.AverageVer), 7, 2) << '\n';
+      << "  Average VER, " << u.Label(ver) << ":  "
+      << Field(in_units(ver, Figure(report, d.AverageVer)), 7, 2) << '\n';
 }
 
 }  // namespace
 
-void WriteTextReport(const DesignReport& report, std::ostream& out) {
+void WriteTextReport(const DesignReport& report, std::ostream& out, UnitSystem units) {
+  const Units u(units);
   out << "Design " << report.name << "\n\n";
-  WriteInputs(report.design, out);
+  WriteInputs(report.design, u, out);
   out << '\n';
-  WriteResults(report, out);
+  WriteResults(report, u, out);
   if (!report.warnings.empty()) {
     out << "Warnings\n";
     for (const SeasonWarning& warning : report.warnings) out << "  " << warning.text << '\n';

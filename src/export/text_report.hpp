@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "export/design_report.hpp"
+#include "text/units.hpp"
 
 namespace barnvent {
 
@@ -29,7 +30,15 @@ namespace barnvent {
 //   a figure without a value is "n/a" right-justified in its field; without
 //   any result, one line "  No results: ..." stands for the figures;
 //   then "Warnings" and one line "  <text>" per warning, when there are any.
-void WriteTextReport(const DesignReport& report, std::ostream& out);
+// With `units` US, every figure that has a unit is converted and labelled in
+// it (text/units.hpp, the ASCII labels: "cfm", "cfm/W", "ft", "F",
+// "BTU/h-F"); the heat coefficients are those of the same curve over F in
+// BTU/h, and the fans' pressures are named in in. w.c.; the site pressure is
+// in inHg and the air density in lb/ft3 with 5 decimals. Counts, hours,
+// probabilities, the duty factor, the price and the cost are the same in
+// both.
+void WriteTextReport(const DesignReport& report, std::ostream& out,
+                     UnitSystem units = UnitSystem::kSi);
 
 }  // namespace barnvent
 

@@ -4,6 +4,7 @@
 #define BARNVENT_FANS_FAN_CATALOGUE_HPP_
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -64,6 +65,18 @@ class CatalogueNotPutBack : public std::runtime_error {
 std::string CatalogueName(const FanCatalogue& catalogue, int k,
                           const std::array<double, kPressureLevels>& flow,
                           const std::array<double, kPressureLevels>& ver);
+
+// Gives each fan of `fans` (an array over the models a..j of optional
+// records with `flow`, `ver` and `name`, such as a design's) that has no name
+// the catalogue's name for its figures, as CatalogueName finds it.
+template <typename FanArray>
+void NameFansAfterCatalogue(const FanCatalogue& catalogue, FanArray& fans) {
+  for (std::size_t model = 0; model < fans.size(); ++model) {
+    auto& fan = fans[model];
+    if (!fan || !fan->name.empty()) continue;
+    fan->name = CatalogueName(catalogue, static_cast<int>(model) + 1, fan->flow, fan->ver);
+  }
+}
 
 // One model that an import gives new figures.
 struct ModelChange {

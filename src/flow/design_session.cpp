@@ -8,8 +8,11 @@
 #include "data/data_file.hpp"
 #include "data/data_file_names.hpp"
 #include "data/fan_file.hpp"
+#include "data/runtime_error.hpp"
 #include "design/design_record.hpp"
 #include "design/design_writer.hpp"
+#include "fans/fan_catalogue.hpp"
+#include "fans/fan_data_error.hpp"
 #include "flow/change_menu.hpp"
 #include "flow/main_sequence.hpp"
 #include "report/results_screen.hpp"
@@ -42,6 +45,18 @@ bool Differs(const Ui& ui, const DesignSession& session) {
     return false;
   }
   return !session.opened || CurrentDesign(ui, session) != *session.opened;
+}
+
+// `design` with the catalogue's names of the fans it gives no name, so that
+// the file records which fan each letter stands for. The names are a help,
+// not a need: a fan or names file that cannot be read leaves them out.
+Design NamedAfterCatalogue(Design design, FileSystem& fs) {
+  try {
+    NameFansAfterCatalogue(LoadFanCatalogue(fs, true), design.fans);
+  } catch (const RuntimeError&) {
+  } catch (const FanDataError&) {
+  }
+  return design;
 }
 
 }  // namespace
@@ -89,7 +104,8 @@ void AskToSaveDesign(Ui& ui, const DesignSession& session) {
   WriteAt(con, kQuestionColumn, kSecondRow,
           "it in file " + ShownPath(session.path) + " or <N> not to save it: ");
   if (AskYesNo(con, ui.shared)) {
-    ReplaceDataFile(ui.fs, session.path, WriteDesign(CurrentDesign(ui, session)));
+    ReplaceDataFile(ui.fs, session.path,
+                    WriteDesign(NamedAfterCatalogue(CurrentDesign(ui, session), ui.fs)));
   }
   con.SetTextColour(kEndTextColour);
   ClearWholeScreen(con, kEndBackground);

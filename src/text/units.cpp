@@ -114,12 +114,12 @@ std::string_view TextUnitLabel(Quantity quantity, UnitSystem units) {
   return units == UnitSystem::kUs ? labels.us : labels.si;
 }
 
-double ToUnits(Quantity quantity, UnitSystem units, double si_value) {
-  if (units == UnitSystem::kSi) return si_value;
+double ToUnits(Quantity quantity, UnitSystem units, double si) {
+  if (units == UnitSystem::kSi) return si;
   if (quantity == Quantity::kTemperature) {
-    return kFahrenheitAtZeroCelsius + si_value / kKelvinPerFahrenheitDegree;
+    return kFahrenheitAtZeroCelsius + si / kKelvinPerFahrenheitDegree;
   }
-  return si_value / SiPerUsUnit(quantity);
+  return si / SiPerUsUnit(quantity);
 }
 
 double FromUnits(Quantity quantity, UnitSystem units, double value) {

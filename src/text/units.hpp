@@ -45,12 +45,12 @@ std::string_view UnitLabel(Quantity quantity, UnitSystem units);
 // dot ("F", "BTU/h-F").
 std::string_view TextUnitLabel(Quantity quantity, UnitSystem units);
 
-// The SI figure `si_value` in `units`. Exact definitions: 1 cfm =
+// The SI figure `si` in `units`. Exact definitions: 1 cfm =
 // 0.00047194745 m3/s, 1 cfm/W = 0.47194745 m3/s per kW, 1 ft = 0.3048 m,
 // °F = 32 + 1.8 °C, 1 BTU/h = 0.29307107017222 W (the international table
 // BTU), 1 BTU/h·°F = 1.8 times that in W/K, 1 in. w.c. = 249.08891 Pa,
 // 1 inHg = 3.386389 kPa, 1 lb/ft3 = 16.018463 kg/m3.
-double ToUnits(Quantity quantity, UnitSystem units, double si_value);
+double ToUnits(Quantity quantity, UnitSystem units, double si);
 
 // The inverse: a figure given in `units` as SI.
 double FromUnits(Quantity quantity, UnitSystem units, double value);

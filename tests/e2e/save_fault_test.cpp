@@ -51,6 +51,17 @@ TEST(SaveFault, FailedFanSaveKeepsTheOldFileAndEndsWithTheErrorNumber) {
     if (c.message != nullptr) {
       EXPECT_TRUE(shown.Contains(c.message)) << "case " << c.fault << "\n" << shown.Dump();
       EXPECT_EQ(after, before) << "case " << c.fault;
+      // The dialogue stays on the terminal above the line: the save
+      // question in row 10 of its screen, whose last row drawn is 13.
+      const ShownScreen all = session.CaptureWithHistory();
+      int message_row = 0;
+      int question_row = 0;
+      for (int row = 1; row <= all.height(); ++row) {
+        if (all.RowText(row).find(c.message) != std::string::npos) message_row = row;
+        if (all.TextAt(8, row).rfind("You changed the fan data.", 0) == 0) question_row = row;
+      }
+      EXPECT_EQ(question_row, 10) << "case " << c.fault << "\n" << all.Dump();
+      EXPECT_EQ(message_row, 14) << "case " << c.fault << "\n" << all.Dump();
     } else {
       EXPECT_FALSE(shown.Contains("Runtime error")) << shown.Dump();
       EXPECT_NE(after, before);

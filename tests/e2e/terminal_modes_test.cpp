@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "support/tmux_journey.hpp"
@@ -161,6 +163,36 @@ TEST_F(TerminalModesTest, NoColorDrawsWithoutColourBrightAsBold) {
       EXPECT_FALSE(SetsAColour(session.Output())) << "case " << c.name;
     }
   }
+}
+
+// An idle program uses no CPU: its key wait blocks in poll() on the
+// terminal and on the signal handlers' wake-up, with no timeout, instead of
+// waking to look for signals.
+TEST_F(TerminalModesTest, TheKeyWaitBlocksWithoutATimeout) {
+  TmuxSession session({kProgram});
+  session.Start();
+  PassIntroduction(session, 1);
+  ASSERT_TRUE(session.WaitForText(kIntroductionTexts[1])) << session.Capture().Dump();
+  ASSERT_TRUE(session.WaitForKeysTaken());
+  const std::string path = "/proc/" + std::to_string(session.ProgramPid()) + "/syscall";
+  // /proc/PID/syscall: the number of the call it blocks in, then its
+  // arguments: poll (7) of two descriptors with a timeout of -1.
+  std::string call;
+  ASSERT_TRUE(session.WaitUntil([&](const ShownScreen&) {
+    std::ifstream in(path);
+    std::getline(in, call);
+    return call.rfind("7 ", 0) == 0;
+  })) << call;
+  std::istringstream fields(call);
+  std::string number;
+  std::string fds;
+  std::string count;
+  std::string timeout;
+  fields >> number >> fds >> count >> timeout;
+  EXPECT_EQ(count, "0x2") << call;
+  EXPECT_TRUE(timeout == "0xffffffff" || timeout == "0xffffffffffffffff") << call;
+  session.Press("C-c");
+  ASSERT_TRUE(session.WaitForExit());
 }
 
 // The terminal's modes as `stty -a` gives them for the pane's terminal.

@@ -161,6 +161,29 @@ TEST_F(DesignSessionTest, NewFileGetsTheDesignOfTheFirstPass) {
   EXPECT_EQ(folder_.Read("designs/new.toml"), WriteDesign(TemplateDesign()));
 }
 
+// A saved design names the fans it uses after the catalogue's names file,
+// where it gives them no name of its own.
+TEST_F(DesignSessionTest, SavedDesignRecordsTheCatalogueNamesOfItsFans) {
+  folder_.Write("Fan_VER.names", "\n\nCatalogue C\n\nBig box 36\n\nTunnel 50\n");
+  TestUi t(fs_);
+  t.terminal.Keys("cs").Line("10").Line("20").Keys("n").Keys("q").Keys("y");
+  RunBarnventWithDesign(t.ui, session_);
+  const std::string saved = folder_.Read("barn.toml");
+  EXPECT_NE(saved.find("[fans.c]\nname = \"Model C\"\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("[fans.e]\nname = \"Big box 36\"\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("[fans.g]\nname = \"Tunnel 50\"\n"), std::string::npos) << saved;
+  EXPECT_EQ(ReadDesignFile(fs_, "barn.toml").fans[4]->name, "Big box 36");
+
+  // A names file that is not UTF-8 leaves the names out, and the save done.
+  folder_.Write("barn.toml", kDesign);
+  folder_.Write("Fan_VER.names", "\xFF\n");
+  TestUi again(fs_);
+  again.terminal.Keys("cs").Line("10").Line("20").Keys("n").Keys("q").Keys("y");
+  RunBarnventWithDesign(again.ui, session_);
+  EXPECT_EQ(folder_.Read("barn.toml").find("Big box"), std::string::npos);
+  EXPECT_NE(folder_.Read("barn.toml"), kDesign);
+}
+
 TEST_F(DesignSessionTest, SaveOntoAFileThatCannotBeWrittenEndsAsADataFileSave) {
   std::filesystem::create_directory(folder_ / "gone");
   DesignSession session{"gone/barn.toml", session_.opened};

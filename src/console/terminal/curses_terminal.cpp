@@ -30,8 +30,12 @@ namespace barnvent {
 namespace {
 
 // How long the bytes after an ESC may take to come before the ESC counts
-// as the Esc key on its own (or ESC [ as Alt+[).
+// as the Esc key on its own; and how long the rest of a sequence already
+// begun (or of a UTF-8 character) may take before what came is dropped, so
+// that a sequence split by a slow connection does not leave its last bytes
+// to be typed as letters.
 constexpr int kEscapeDelayMilliseconds = 25;
+constexpr int kSequenceDelayMilliseconds = 250;
 
 // How long a terminal asked to grow is given to do it.
 constexpr std::chrono::milliseconds kResizeWait{500};
@@ -429,7 +433,10 @@ void CursesTerminal::TakeEvents() {
 
 void CursesTerminal::WaitForInput() {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_read_, POLLIN, 0}};
-  const int timeout = decoder_.Holding() ? kEscapeDelayMilliseconds : -1;
+  int timeout = -1;  // nothing held: wait as long as it takes
+  if (decoder_.Holding()) {
+    timeout = decoder_.Held() == 1 ? kEscapeDelayMilliseconds : kSequenceDelayMilliseconds;
+  }
   const int ready = poll(fds, wake_read_ >= 0 ? 2 : 1, timeout);
   if (ready < 0) {
     if (errno != EINTR) hung_up_ = true;

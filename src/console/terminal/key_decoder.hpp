@@ -63,8 +63,10 @@ class KeyDecoder {
   // valid UTF-8 character is taken as the Latin-1 character of that value.
   std::optional<KeyEvent> Next();
 
-  // Whether bytes are held back, waiting for more or for Expire().
+  // Whether bytes are held back, waiting for more or for Expire(), and how
+  // many.
   bool Holding() const { return start_ < bytes_.size(); }
+  std::size_t Held() const { return bytes_.size() - start_; }
 
   // No more bytes came in time: what is held is taken as it stands (a lone
   // ESC is Esc, ESC [ is Alt+[, an unfinished sequence is dropped).
