@@ -1,6 +1,7 @@
 // The registration point of the commands: one line per command, in the order
 // --help lists them.
 #include "commands/command_line.hpp"
+#include "commands/compare_command.hpp"
 #include "commands/fans_command.hpp"
 #include "commands/init_command.hpp"
 #include "commands/report_command.hpp"
@@ -11,7 +12,8 @@ namespace barnvent {
 
 std::span<const CommandAdder> ProgramCommands() {
   static constexpr CommandAdder kCommands[] = {
-      AddReportCommand, AddSweepCommand, AddWeatherCommand, AddFansCommand, AddInitCommand,
+      AddReportCommand,  AddCompareCommand, AddSweepCommand,
+      AddWeatherCommand, AddFansCommand,    AddInitCommand,
   };
   return kCommands;
 }

@@ -9,6 +9,7 @@
 #include "design/weather_location.hpp"
 #include "export/csv_report.hpp"
 #include "export/design_report.hpp"
+#include "export/html_report.hpp"
 #include "export/json_report.hpp"
 #include "export/text_report.hpp"
 
@@ -44,6 +45,14 @@ int RunReport(const ReportOptions& options, FileSystem& fs, std::ostream& out, s
     }
   }
 
+  if (options.format == "html") {
+    std::vector<DesignReport> reports;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+      reports.push_back(MakeDesignReport(options.files[i], std::move(designs[i])));
+    }
+    WriteHtmlReport(reports, out);
+    return kExitDone;
+  }
   if (options.format == "csv") WriteCsvHeader(out, options.units);
   JsonReportWriter json(out, options.units);
   for (std::size_t i = 0; i < designs.size(); ++i) {
@@ -82,8 +91,8 @@ void AddReportCommand(CLI::App& app, CommandContext& context) {
       "precision. --template prints a commented design file to start from.");
   CLI::Option* files =
       command->add_option("files", options->files, "design files (TOML)")->type_name("FILE.toml");
-  command->add_option("--format", options->format, "text (the default), csv or json")
-      ->check(CLI::IsMember({"text", "csv", "json"}))
+  command->add_option("--format", options->format, "text (the default), csv, json or html")
+      ->check(CLI::IsMember({"text", "csv", "json", "html"}))
       ->type_name("FORMAT");
   command
       ->add_option("--units", *units,

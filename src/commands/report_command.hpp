@@ -1,4 +1,4 @@
-// `barnvent report FILE.toml... [--format text|csv|json]`: the results of
+// `barnvent report FILE.toml... [--format text|csv|json|html]`: the results of
 // design files without a terminal; `barnvent report --template`: a design
 // file to start from.
 #ifndef BARNVENT_COMMANDS_REPORT_COMMAND_HPP_
@@ -16,7 +16,7 @@ namespace barnvent {
 
 struct ReportOptions {
   std::vector<std::string> files;
-  std::string format = "text";  // text, csv or json
+  std::string format = "text";  // text, csv, json or html
   bool template_only = false;
   UnitSystem units = UnitSystem::kSi;  // of the figures written
 };
@@ -25,7 +25,7 @@ struct ReportOptions {
 // be read, one line per such file on `err` and nothing on `out`, status 65
 // (a design or data file not valid) or 66 (a file that cannot be read; 66
 // wins when both happen). Then writes the reports of all of them on `out`
-// (export/text_report.hpp, csv_report.hpp, json_report.hpp); for csv, each
+// (export/text_report.hpp, csv_report.hpp, json_report.hpp, html_report.hpp); for csv, each
 // warning goes to `err` as "FILE: warning: text" so that the rows stay
 // clean. With template_only, writes the design template instead (64 when
 // files are given as well). A fan model that a design gives no name is named

@@ -18,6 +18,7 @@
 #include "data/runtime_error.hpp"
 #include "design/design_reader.hpp"
 #include "design/design_record.hpp"
+#include "design/weather_location.hpp"
 #include "sweep/sweep_run.hpp"
 #include "weather/hourly_weather.hpp"
 #include "weather/station_catalog.hpp"
@@ -235,7 +236,7 @@ int Sweep(const SweepOptions& options, CommandContext& context) {
 
   Design design;
   try {
-    design = ReadDesignFile(context.fs, options.design);
+    design = ReadDesignFile(context.fs, options.design, WeatherDesignReadOptions(context.fs));
   } catch (const DesignError& error) {
     Refuse(error.kind() == DesignErrorKind::kCannotRead ? kExitCannotRead : kExitBadData,
            error.what());

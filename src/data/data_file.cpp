@@ -275,15 +275,21 @@ void ReplaceDataFile(FileSystem& fs, const std::string& name, std::string_view b
     throw RuntimeError(error, name);
   };
 
+  // The new file gets the old one's owner, group and permission bits, as
+  // writing over the old file would have kept them: a file the user made
+  // read-only for others, or one that belongs to someone else, stays so. Only
+  // the superuser may give a file away; when the new file cannot have the old
+  // one's owner and group, the file is written in place instead, which keeps
+  // them. The bits are set after the owner, since a change of owner can clear
+  // the set-user-ID and set-group-ID bits.
+  if (exists && fs.Fchown(fd, old_file.st_uid, old_file.st_gid) != 0) {
+    fs.Close(fd);
+    fs.Unlink(temporary);
+    ReplaceInPlace(fs, name, file, bytes);
+    return;
+  }
   if (!WriteAll(fs, fd, bytes, std::nullopt)) fail(true);
   if (fs.Fsync(fd) != 0) fail(true);
-  // The new file gets the old one's owner, group and permission bits, as
-  // writing over the old file in place would have kept them: a file the user
-  // made read-only for others, or one that belongs to someone else, stays so.
-  // The owner is best effort (only the superuser may give a file away); the
-  // bits are set after it, since a change of owner can clear the set-user-ID
-  // and set-group-ID bits.
-  if (exists) fs.Fchown(fd, old_file.st_uid, old_file.st_gid);
   if (fs.Fchmod(fd, exists ? (old_file.st_mode & 07777) : CreatedFileMode()) != 0) fail(true);
   if (fs.Close(fd) != 0) fail(false);
   if (fs.Rename(temporary, file) != 0) fail(false);

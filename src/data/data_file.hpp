@@ -76,12 +76,14 @@ std::string ReadDataFile(FileSystem& fs, const std::string& name);
 // - The bytes go to a new temporary file beside it, under a fresh name no one
 //   can foresee ("<file>.<random>.tmp"), created exclusively and never
 //   through a link, readable by its owner alone until it is complete. It is
-//   flushed to the disk, given the old file's owner, group and permission
-//   bits (where the system allows the owner; a new file gets the bits a
-//   created file would get), and renamed over the file.
+//   given the old file's owner, group and permission bits (a new file gets
+//   the bits a created file would get), flushed to the disk and renamed over
+//   the file.
 // - When the temporary file cannot be created for lack of permission (a
-//   folder where the user may write the file but not create files), or the
-//   file has other hard links that must see the new data too, the file is
+//   folder where the user may write the file but not create files), cannot
+//   be given the old file's owner and group (a file of another user that
+//   this user may write), or the file has other hard links that must see the
+//   new data too, the file is
 //   written in place instead: its old bytes are kept in memory, the new ones
 //   written over them, the file cut to their length and flushed; on a
 //   failure the old bytes are written back.

@@ -49,9 +49,7 @@ void EachFigure(const DesignData& d, UnitSystem units, Emit emit) {
              : std::nullopt);
   }
   for (int s = 1; s <= kMaxStages; ++s) {
-    // A stage without fans has no VER (the record holds 0 for it).
-    emit(s <= n && d.StageVer[s] > 0.0 ? std::optional<double>(in(Quantity::kVer, d.StageVer[s]))
-                                       : std::nullopt);
+    emit(s <= n ? std::optional<double>(in(Quantity::kVer, d.StageVer[s])) : std::nullopt);
   }
   for (int i = 1; i <= kMaxSetPoints; ++i) {
     for (const int j : {i, i + 1}) {
@@ -109,8 +107,7 @@ void AppendJsonResults(OutputBuffer& out, const DesignData& d, UnitSystem units)
   out.Text("],\"stage_ver\":[");
   for (int s = 1; s <= n; ++s) {
     if (s > 1) out.Char(',');
-    number(Quantity::kVer,
-           d.StageVer[s] > 0.0 ? std::optional<double>(d.StageVer[s]) : std::nullopt);
+    number(Quantity::kVer, d.StageVer[s]);
   }
   out.Text("],\"balance_temperatures\":[");
   for (int i = 1; i <= n - 1; ++i) {

@@ -3,8 +3,8 @@
 // duty_factor, average_ver, yearly_cost, air_density (kg/m3), site_pressure
 // (kPa), stage_flow_1..6 (m3/s at 12.5 Pa), stage_ver_1..6, balance_1_1,
 // balance_1_2, balance_2_2, ..., balance_5_6, probability_1..11. A figure
-// without a value (a stage beyond the design's, a stage without fans, an
-// undefined figure, or any figure of a design without results) is empty.
+// without a value (a stage beyond the design's, an undefined figure, or any
+// figure of a design without results) is empty.
 #ifndef BARNVENT_EXPORT_FIGURE_COLUMNS_HPP_
 #define BARNVENT_EXPORT_FIGURE_COLUMNS_HPP_
 

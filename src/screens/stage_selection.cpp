@@ -81,13 +81,14 @@ bool StageFlowsFinite(const DesignData& d, int s) {
   return true;
 }
 
-// The catalogue part of model k's row: the air flow and VER at each
-// pressure, "flow @ VER", each flow widening its field as it needs. Where the
+// Model k's row of the fan table: its letter and count, then the air flow
+// and VER at each pressure, "flow @ VER", each widening its field as it
+// needs. Where the
 // row would not fit the `room` columns of the window (it would run onto the
 // next model's row), the first widened figure shows a mark, "*1", in its
 // field, and "*1" with the whole figure is added to `entries`; then the next,
 // until the row fits.
-std::string ModelRow(const DesignData& d, int k, int room, std::vector<std::string>& entries) {
+std::string ModelRow(const DesignData& d, int k, std::vector<std::string>& entries, int room) {
   struct Field {
     double value;
     int width;
@@ -224,7 +225,7 @@ void ShowFanTable(Ui& ui) {
   con.SetTextColour(kTableColour);
   std::vector<std::string> entries;
   for (int k = 1; k <= kModels; ++k) {
-    WriteAt(con, 1, kFirstModelRow - 1 + k, ModelRow(d, k, con.WindowWidth(), entries) + "\r\n");
+    WriteAt(con, 1, kFirstModelRow - 1 + k, ModelRow(d, k, entries, con.WindowWidth()) + "\r\n");
   }
   ShowWideFigures(con, entries);
 }

@@ -1,5 +1,6 @@
 #include "weather/epw_reader.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -80,7 +81,10 @@ HourlyWeather ReadEpw(std::string_view text, const std::string& file) {
   }
 
   const std::optional<DecimalNumber> missing_from = DecimalNumber::Parse("99.9");
-  weather.records.reserve(static_cast<std::size_t>(kHoursInYear) * weather.records_per_hour);
+  // Room for a year of records, but never more than the text can hold (a
+  // row takes at least a dozen characters), whatever its header claims.
+  weather.records.reserve(std::min(
+      static_cast<std::size_t>(kHoursInYear) * weather.records_per_hour, text.size() / 12 + 1));
   while (!lines.OnlyEmptyLinesLeft() && lines.Next(line)) {
     const int number = lines.number();
     const std::vector<Field> fields = SplitFields(line);

@@ -74,7 +74,7 @@ HourlyWeather ReadTmy3(std::string_view text, const std::string& file) {
                   "no column named \"" + std::string(kDryBulbColumn) + "\"");
   }
 
-  weather.records.reserve(kHoursInYear);
+  weather.records.reserve(std::min(static_cast<std::size_t>(kHoursInYear), text.size() / 20 + 1));
   while (!lines.OnlyEmptyLinesLeft() && lines.Next(line)) {
     const int number = lines.number();
     const std::vector<Field> fields = SplitFields(line);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/report_command.hpp"
 #include "data/file_system.hpp"
 #include "design/design_reader.hpp"
 #include "design/design_record.hpp"
@@ -111,6 +112,33 @@ TEST_F(SweepCommandTest, EachSetPointRowIsThatDesignsFiguresToTheBit) {
     EXPECT_EQ(std::strtod(fields[6].c_str(), nullptr), want.AirDensity) << "row " << row;
     EXPECT_EQ(std::strtod(fields[23].c_str(), nullptr), want.BalanceTemp[2][3]) << "row " << row;
     EXPECT_EQ(std::strtod(fields[34].c_str(), nullptr), want.RangeProbability[5]) << "row " << row;
+  }
+}
+
+TEST_F(SweepCommandTest, EachSetPointRowIsWhatReportWritesForThatDesign) {
+  ASSERT_EQ(Run({"set_point.1=11:13:0.25"}), 0) << err_.str();
+  const std::vector<std::string> lines = Lines(out_.str());
+  ASSERT_EQ(lines.size(), 10U);
+  for (std::size_t row = 1; row < lines.size(); ++row) {
+    const std::string value = lines[row].substr(0, lines[row].find(','));
+    std::string text = kDesign;
+    const std::string from = "set_points = [12, 18]";
+    text.replace(text.find(from), from.size(), "set_points = [" + value + ", 18]");
+    folder_.Write("value.toml", text);
+    ReportOptions report;
+    report.files = {"value.toml"};
+    report.format = "csv";
+    std::ostringstream report_out;
+    std::ostringstream report_err;
+    ASSERT_EQ(RunReport(report, fs_, report_out, report_err), 0) << report_err.str();
+    const std::vector<std::string> report_lines = Lines(report_out.str());
+    ASSERT_EQ(report_lines.size(), 2U);
+    // The report's columns after `design` are the sweep's after the value,
+    // text for text; the sweep adds skipped and warnings.
+    const std::string report_figures = report_lines[1].substr(report_lines[1].find(','));
+    const std::string sweep_figures = lines[row].substr(lines[row].find(','));
+    EXPECT_EQ(sweep_figures.substr(0, report_figures.size()), report_figures) << "value " << value;
+    EXPECT_EQ(sweep_figures.substr(report_figures.size()), ",,") << "value " << value;
   }
 }
 

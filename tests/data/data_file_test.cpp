@@ -394,6 +394,8 @@ const PermissionCase kPermissionCases[] = {
     {"folder where no file can be created", true, 0644, false, 0555, ""},
     {"new file in such a folder", false, 0, false, 0555, "Runtime error 013 at Fan_VER.Dat."},
     {"writable file in a writable folder", true, 0640, false, 0755, ""},
+    // Written in place: a new file could not be given the other user.
+    {"writable file of another user", true, 0666, true, 0755, ""},
 };
 
 TEST(DataFile, SaveDoesWhatWritingOverTheFileWouldDo) {
@@ -420,6 +422,10 @@ TEST(DataFile, SaveDoesWhatWritingOverTheFileWouldDo) {
       EXPECT_EQ(dir.Read("Fan_VER.Dat"), c.error.empty() ? "new\r\n" : "old\r\n")
           << "case " << c.name;
       EXPECT_EQ(StatOf(dir / "Fan_VER.Dat").st_mode & 07777, c.file_mode) << "case " << c.name;
+      EXPECT_EQ(StatOf(dir / "Fan_VER.Dat").st_uid, c.foreign_file     ? 0
+                                                    : ::geteuid() == 0 ? testing::kNobody
+                                                                       : ::geteuid())
+          << "case " << c.name;
       // Written in place or not at all when no file can be created.
       if (c.folder_mode == 0555) {
         EXPECT_EQ(StatOf(dir / "Fan_VER.Dat").st_ino, inode) << "case " << c.name;
