@@ -1,6 +1,12 @@
 # One place for the warning flags of every target of the project.
 function(barnvent_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+  # Under the sanitizers g++ 12 warns that the std::function inside <regex>
+  # may be used uninitialized, which it is not; the ordinary build keeps the
+  # warning for the project's own code.
+  if(BARNVENT_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
   if(BARNVENT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

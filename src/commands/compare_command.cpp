@@ -7,6 +7,7 @@
 #include "commands/exit_status.hpp"
 #include "commands/table_format.hpp"
 #include "design/design_reader.hpp"
+#include "design/weather_location.hpp"
 #include "export/design_comparison.hpp"
 #include "export/design_report.hpp"
 
@@ -28,7 +29,7 @@ int RunCompare(const CompareOptions& options, FileSystem& fs, std::ostream& out,
   int status = kExitDone;
   for (const std::string& file : options.files) {
     try {
-      designs.push_back(ReadDesignFile(fs, file));
+      designs.push_back(ReadDesignFile(fs, file, WeatherDesignReadOptions(fs)));
     } catch (const DesignError& error) {
       err << error.what() << '\n';
       const int failure =

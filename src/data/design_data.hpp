@@ -30,6 +30,14 @@ inline constexpr double kHoursPerYear = 8760.0;
 // The letter that names fan model k (1..10) on the screens: a..j.
 inline char ModelLetter(int k) { return static_cast<char>('a' + k - 1); }
 
+// The model that `letter` names: 1..10 for a..j in either case, 0 for any
+// other character.
+inline int ModelOfLetter(char letter) {
+  if (letter >= 'a' && letter <= 'j') return letter - 'a' + 1;
+  if (letter >= 'A' && letter <= 'J') return letter - 'A' + 1;
+  return 0;
+}
+
 struct BuildingParams {
   double Elevation = 0.0;        // m
   double UA = 0.0;               // W/K

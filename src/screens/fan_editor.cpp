@@ -111,7 +111,7 @@ void EditFanData(Ui& ui) {
     // Picking a model is what marks the catalogue as changed, whatever is
     // typed for it afterwards.
     ui.d.FanDataChanged = true;
-    const int k = key - 'A' + 1;
+    const int k = ModelOfLetter(key);
     EnterFanAirFlows(ui, k);
     EnterFanVers(ui, k);
   }

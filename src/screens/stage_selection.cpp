@@ -64,12 +64,6 @@ void WipeNumberQuestion(Ui& ui) {
   WriteAt(ui.con, kQuestionColumn, kAnswerRow, std::string(kQuestionWidth, ' '));
 }
 
-// 1..10 for a..j in either case, 0 for anything else.
-int ModelOf(char ch) {
-  const char up = UpCase(static_cast<unsigned char>(ch));
-  return up >= 'A' && up <= 'J' ? up - 'A' + 1 : 0;
-}
-
 // Whether the air flows of stage s are all finite numbers. With huge
 // catalogue values (a fan file or an entry such as 1e308 m3/s) a count can
 // make a total overflow, and a total without a value can be neither shown nor
@@ -259,7 +253,7 @@ void SelectStageFans(Ui& ui) {
       WriteAt(con, shared.SavedCursorX, shared.SavedCursorY, "   ");
       con.MoveCursor(shared.SavedCursorX, shared.SavedCursorY);
       shared.LastKey = ui.kb.ReadChar();
-      model = ModelOf(shared.LastKey);
+      model = ModelOfLetter(shared.LastKey);
       if (model != 0) {
         d.StageCount = static_cast<std::int16_t>(s);
         break;

@@ -38,6 +38,7 @@ TEST_F(TerminalModesTest, TerminalsThatCannotShowTheProgramAreRefusedByName) {
   } kCases[] = {
       {"no cursor addressing", "dumb", "cannot place the cursor"},
       {"unknown type", "no-such-terminal", "not known"},
+      {"TERM empty", "", "TERM is not set"},
   };
   for (const Case& c : kCases) {
     SessionOptions options;
@@ -49,9 +50,12 @@ TEST_F(TerminalModesTest, TerminalsThatCannotShowTheProgramAreRefusedByName) {
     EXPECT_EQ(session.ExitStatus(), 1) << "case " << c.name;
     const ShownScreen shown = session.Capture();
     const std::string text = shown.RowText(1) + shown.RowText(2) + shown.RowText(3);
-    EXPECT_NE(text.find(std::string("'") + c.term + "'"), std::string::npos)
-        << "case " << c.name << "\n"
-        << shown.Dump();
+    // The type named as it was given.
+    if (*c.term != '\0') {
+      EXPECT_NE(text.find(std::string("'") + c.term + "'"), std::string::npos)
+          << "case " << c.name << "\n"
+          << shown.Dump();
+    }
     EXPECT_NE(text.find(c.says), std::string::npos) << "case " << c.name << "\n" << shown.Dump();
     EXPECT_NE(text.find("TERM"), std::string::npos) << "case " << c.name << "\n" << shown.Dump();
     // The terminal was never taken over.
