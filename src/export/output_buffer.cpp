@@ -20,6 +20,9 @@ char* OutputBuffer::Room(std::size_t size) {
 }
 
 void OutputBuffer::Text(std::string_view text) {
+  // An empty field's view may hold no pointer at all, which memcpy must not
+  // be given even for no bytes.
+  if (text.empty()) return;
   while (text.size() > kBlock) {
     Text(text.substr(0, kBlock));
     text.remove_prefix(kBlock);

@@ -10,6 +10,7 @@
 
 #include "data/runtime_error.hpp"
 #include "design/design_reader.hpp"
+#include "design/design_template.hpp"
 #include "design/design_writer.hpp"
 #include "support/screen_assert.hpp"
 #include "support/scripted_terminal.hpp"
@@ -18,6 +19,7 @@
 namespace barnvent {
 namespace {
 
+using testing::ScriptedTerminal;
 using testing::ScriptExhausted;
 using testing::TempDir;
 using testing::TestUi;
@@ -134,6 +136,29 @@ TEST_F(DesignSessionTest, QuitAsksToSaveOnlyADesignThatDiffers) {
   }
   EXPECT_NE(WriteDesign(changed).find("name = \"Home farm\"\ncity = 4\n"), std::string::npos);
   EXPECT_NE(WriteDesign(changed).find("name = \"Model C\"\n"), std::string::npos);
+}
+
+// A design file that does not exist yet: the usual first pass from the
+// introduction on, and at the end the design is offered for the file. The
+// README's first design typed in gives the template's file, byte for byte.
+TEST_F(DesignSessionTest, NewFileGetsTheDesignOfTheFirstPass) {
+  std::filesystem::create_directory(folder_ / "designs");
+  const DesignSession session{"designs/new.toml", std::nullopt};
+  TestUi t(fs_);
+  ScriptedTerminal& k = t.terminal;
+  k.Keys("123");  // the introduction
+  k.Line("300").Line("900").Line("40").Line("0.10");
+  k.Line("1200").Line("-15").Line("0.2").Keys("nn");
+  k.Keys("n");  // the fan catalogue as it is
+  k.Keys("x");  // the guidance
+  k.Line("c2").Line("n").Line("e2").Line("n").Line("g2").Line("n");
+  k.Line("n").Line("n").Line("n");
+  k.Line("12").Line("18").Keys("n");
+  k.Keys("dy");  // South Bend IN
+  k.Keys("q").Keys("y");
+  RunBarnventWithDesign(t.ui, session);
+  EXPECT_EQ(k.keys_left(), 0U);
+  EXPECT_EQ(folder_.Read("designs/new.toml"), WriteDesign(TemplateDesign()));
 }
 
 // A saved design names the fans it uses after the catalogue's names file,
