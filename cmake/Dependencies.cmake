@@ -13,7 +13,10 @@ foreach(line IN LISTS barnvent_package_lines)
   list(APPEND BARNVENT_LISTED_PACKAGES ${package})
 endforeach()
 
-macro(barnvent_find_package name debian_keyword package)
+# barnvent_find_optional_package(NAME DEBIAN PACKAGE [arguments...]) is the
+# same for a dependency that only some tests need: a missing one leaves
+# NAME_FOUND false instead of failing.
+macro(barnvent_find_optional_package name debian_keyword package)
   if(NOT "${debian_keyword}" STREQUAL "DEBIAN")
     message(FATAL_ERROR "barnvent_find_package(${name}): DEBIAN <package> must follow the name")
   endif()
@@ -22,6 +25,10 @@ macro(barnvent_find_package name debian_keyword package)
                         "tools/debian-packages.txt does not list: add it there")
   endif()
   find_package(${name} ${ARGN})
+endmacro()
+
+macro(barnvent_find_package name debian_keyword package)
+  barnvent_find_optional_package(${name} ${debian_keyword} ${package} ${ARGN})
   if(NOT ${name}_FOUND)
     message(FATAL_ERROR "${name} not found: install the Debian package ${package} "
                         "(make deps installs what is missing)")
