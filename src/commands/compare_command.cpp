@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "commands/command_line.hpp"
+#include "commands/design_fan_names.hpp"
 #include "commands/exit_status.hpp"
 #include "commands/table_format.hpp"
 #include "design/design_reader.hpp"
@@ -43,6 +44,12 @@ int RunCompare(const CompareOptions& options, FileSystem& fs, std::ostream& out,
     }
   }
   if (status != kExitDone) return status;
+  for (Design& design : designs) {
+    if (const std::optional<std::string> problem = NameFansFromCatalogue(design, fs)) {
+      err << *problem << '\n';
+      break;
+    }
+  }
 
   std::vector<DesignReport> reports;
   for (std::size_t i = 0; i < designs.size(); ++i) {

@@ -202,6 +202,19 @@ std::vector<ComparisonRow> CompareDesigns(const std::vector<DesignReport>& repor
                 return StageFans(r.design, static_cast<std::size_t>(s - 1));
               });
   }
+  // The names of the models the designs use, where any design names one.
+  for (std::size_t k = 0; k < static_cast<std::size_t>(kModels); ++k) {
+    const bool named = std::any_of(reports.begin(), reports.end(), [k](const DesignReport& r) {
+      return r.design.fans.at(k) && !r.design.fans.at(k)->name.empty();
+    });
+    if (!named) continue;
+    const char letter = ModelLetter(static_cast<int>(k) + 1);
+    rows.Text(std::string("fan_") + letter + "_name", std::string("Model ") + letter + " name",
+              [k](const DesignReport& r) {
+                const std::optional<DesignFan>& fan = r.design.fans.at(k);
+                return fan ? fan->name : std::string();
+              });
+  }
   for (int i = 1; i < stages; ++i) {
     input(("set_point_" + std::to_string(i)).c_str(),
           ("Set point " + std::to_string(i) + ", C").c_str(),

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "commands/compare_command.hpp"
 #include "commands/exit_status.hpp"
 #include "commands/fans_command.hpp"
 #include "commands/report_command.hpp"
@@ -113,6 +114,27 @@ TEST_F(FansReportTest, ImportedFanIsListedAndReportedByNameInEitherUnits) {
   // The imported name with its figures in cfm: 4.72 m3/s = 10001.11 cfm.
   const std::string us = Report("text", UnitSystem::kUs);
   EXPECT_NE(us.find("\n    c (Acme 36\", belt): air flow, cfm: 10001.11"), std::string::npos) << us;
+}
+
+TEST_F(FansReportTest, CompareNamesTheImportedFanOfEachDesign) {
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(RunFansImport({"lab.csv", "c", false}, fs_, out, err), kExitDone) << err.str();
+  // A second design that gives model c figures of its own: it is not the
+  // catalogue's fan, so it takes no name.
+  std::string other = kDesign;
+  other += "[fans.c]\nflow = [1.65, 1.49, 1.30]\nver = [5.80, 5.13, 4.40]\n";
+  folder_.Write("other.toml", other);
+  out.str("");
+  CompareOptions options;
+  options.files = {"barn.toml", "other.toml"};
+  ASSERT_EQ(RunCompare(options, fs_, out, err), kExitDone) << err.str();
+  const std::string text = out.str();
+  const std::size_t row = text.find("Model c name");
+  ASSERT_NE(row, std::string::npos) << text;
+  const std::string line = text.substr(row, text.find('\n', row) - row);
+  EXPECT_NE(line.find("Acme 36\", belt"), std::string::npos) << line;
+  EXPECT_EQ(text.find("Model e name"), std::string::npos) << "the shipped fans have no names";
 }
 
 TEST_F(FansReportTest, CsvAndJsonSayWhichUnitsTheyCarry) {
