@@ -25,6 +25,13 @@ int RunReport(const ReportOptions& options, FileSystem& fs, std::ostream& out, s
     out << DesignTemplateText();
     return kExitDone;
   }
+  // The html page draws its figures and charts in the program's own units
+  // only; a request for others is refused rather than quietly ignored.
+  if (options.format == "html" && options.units != UnitSystem::kSi) {
+    err << "barnvent: report: --format html writes SI units only\n"
+        << "Try 'barnvent report --help' for more information.\n";
+    return kExitUsage;
+  }
   std::vector<Design> designs;
   int status = kExitDone;
   for (const std::string& file : options.files) {

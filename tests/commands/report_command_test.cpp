@@ -459,6 +459,18 @@ TEST_F(ReportCommandTest, BadFilesAreReportedAndNothingIsWritten) {
   }
 }
 
+TEST_F(ReportCommandTest, HtmlInUsUnitsIsRefusedBeforeAnythingIsRead) {
+  ReportOptions options;
+  options.files = {"missing.toml"};
+  options.format = "html";
+  options.units = UnitSystem::kUs;
+  EXPECT_EQ(RunReport(options, fs_, out_, err_), 64);
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_EQ(err_.str(),
+            "barnvent: report: --format html writes SI units only\n"
+            "Try 'barnvent report --help' for more information.\n");
+}
+
 TEST_F(ReportCommandTest, WarningsGoWithTheReport) {
   std::string design = kCases[0].design;
   design.replace(design.find("city = 1"), 8,
