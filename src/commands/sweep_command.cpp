@@ -101,7 +101,7 @@ SweepLocation StationLocation(const Station& station) {
 
 // The locations of a `location` value, with their hours, counted for the
 // design's bin bounds.
-std::vector<SweepLocation> ResolveLocations(const std::vector<LocationSpec>& specs,
+std::vector<SweepLocation> ResolveLocations(const std::vector<LocationChoice>& choices,
                                             const DesignData& base, FolderData& folder,
                                             FileSystem& fs) {
   Table<BinRangeRecord, 1, kBins> ranges;
@@ -118,13 +118,13 @@ std::vector<SweepLocation> ResolveLocations(const std::vector<LocationSpec>& spe
     }
   };
   std::vector<SweepLocation> locations;
-  for (const LocationSpec& spec : specs) {
-    switch (spec.kind) {
+  for (const LocationChoice& choice : choices) {
+    switch (choice.kind) {
       case LocationKind::kCity: {
         // Filled into the base record's city columns by the caller.
         SweepLocation location;
-        location.label = "city:" + std::to_string(spec.city);
-        location.city_index = static_cast<std::int16_t>(spec.city);
+        location.label = "city:" + std::to_string(choice.city);
+        location.city_index = static_cast<std::int16_t>(choice.city);
         locations.push_back(location);
         break;
       }
@@ -138,9 +138,9 @@ std::vector<SweepLocation> ResolveLocations(const std::vector<LocationSpec>& spe
       }
       case LocationKind::kStation: {
         const StationCatalog& catalog = folder.Stations();
-        const Station* station = catalog.Find(std::to_string(spec.station));
+        const Station* station = catalog.Find(std::to_string(choice.station));
         if (station == nullptr) {
-          Refuse(kExitBadData, "location 'station:" + std::to_string(spec.station) +
+          Refuse(kExitBadData, "location 'station:" + std::to_string(choice.station) +
                                    "': no such station in the catalogue");
         }
         check_station_ranges(catalog);
@@ -151,24 +151,24 @@ std::vector<SweepLocation> ResolveLocations(const std::vector<LocationSpec>& spe
       case LocationKind::kAllStations: {
         const StationCatalog& catalog = folder.Stations();
         check_station_ranges(catalog);
-        const std::string state = Upper(spec.text);
+        const std::string state = Upper(choice.text);
         std::size_t found = 0;
         for (const Station& station : catalog.stations()) {
-          if (spec.kind == LocationKind::kAllStations || Upper(station.state) == state) {
+          if (choice.kind == LocationKind::kAllStations || Upper(station.state) == state) {
             locations.push_back(StationLocation(station));
             ++found;
           }
         }
         if (found == 0) {
-          Refuse(kExitBadData, "location 'stations:" + spec.text + "': no station of that state");
+          Refuse(kExitBadData, "location 'stations:" + choice.text + "': no station of that state");
         }
         break;
       }
       case LocationKind::kFile: {
         SweepLocation location;
-        location.label = "file:" + spec.text;
+        location.label = "file:" + choice.text;
         try {
-          const BinCounts counts = CountBinHours(ReadWeatherFile(fs, spec.text), ranges);
+          const BinCounts counts = CountBinHours(ReadWeatherFile(fs, choice.text), ranges);
           for (int b = 1; b <= kBins; ++b) location.hours[b] = counts[b];
         } catch (const WeatherError& error) {
           Refuse(error.status(), error.what());
@@ -217,12 +217,12 @@ int Sweep(const SweepOptions& options, CommandContext& context) {
   }
 
   std::vector<SweepDimension> dimensions;
-  std::vector<std::vector<LocationSpec>> location_specs(varies.size());
+  std::vector<std::vector<LocationChoice>> location_choices(varies.size());
   std::size_t i = 0;
   try {
     for (; i < varies.size(); ++i) {
       if (varies[i].name.input == SweepInput::kLocation) {
-        location_specs[i] = ParseLocationValues(varies[i].values);
+        location_choices[i] = ParseLocationValues(varies[i].values);
         SweepDimension dimension;
         dimension.name = varies[i].name;
         dimensions.push_back(std::move(dimension));
@@ -263,11 +263,12 @@ int Sweep(const SweepOptions& options, CommandContext& context) {
       }
     }
     if (dimension.name.input == SweepInput::kLocation) {
-      dimension.locations = ResolveLocations(location_specs[d], base, folder, context.fs);
-      for (const LocationSpec& spec : location_specs[d]) {
-        if (spec.kind != LocationKind::kCity) continue;
+      dimension.locations = ResolveLocations(location_choices[d], base, folder, context.fs);
+      for (const LocationChoice& choice : location_choices[d]) {
+        if (choice.kind != LocationKind::kCity) continue;
         const DesignData& bins = folder.Bins();
-        for (int b = 1; b <= kBins; ++b) base.BinHours[b][spec.city] = bins.BinHours[b][spec.city];
+        for (int b = 1; b <= kBins; ++b)
+          base.BinHours[b][choice.city] = bins.BinHours[b][choice.city];
       }
     }
   }

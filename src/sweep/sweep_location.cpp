@@ -31,10 +31,10 @@ std::int64_t WholeNumber(std::string_view digits, std::string_view entry) {
 
 }  // namespace
 
-std::vector<LocationSpec> ParseLocationValues(std::string_view text) {
-  std::vector<LocationSpec> specs;
+std::vector<LocationChoice> ParseLocationValues(std::string_view text) {
+  std::vector<LocationChoice> choices;
   for (const std::string_view entry : Entries(text)) {
-    LocationSpec spec;
+    LocationChoice choice;
     const std::size_t colon = entry.find(':');
     const std::string_view kind = entry.substr(0, colon);
     const std::string_view rest =
@@ -42,33 +42,33 @@ std::vector<LocationSpec> ParseLocationValues(std::string_view text) {
     if (entry.empty()) {
       throw SweepUsageError("location '" + std::string(text) + "' has an empty value");
     } else if (entry == "own") {
-      spec.kind = LocationKind::kOwn;
+      choice.kind = LocationKind::kOwn;
     } else if (kind == "city") {
-      spec.kind = LocationKind::kCity;
+      choice.kind = LocationKind::kCity;
       const std::int64_t city = WholeNumber(rest, entry);
       if (city < 1 || city > 10) {
         throw SweepUsageError("location '" + std::string(entry) + "': cities are numbered 1 to 10");
       }
-      spec.city = static_cast<int>(city);
+      choice.city = static_cast<int>(city);
     } else if (kind == "station") {
-      spec.kind = LocationKind::kStation;
-      spec.station = WholeNumber(rest, entry);
+      choice.kind = LocationKind::kStation;
+      choice.station = WholeNumber(rest, entry);
     } else if (kind == "file" && !rest.empty()) {
-      spec.kind = LocationKind::kFile;
-      spec.text = std::string(rest);
+      choice.kind = LocationKind::kFile;
+      choice.text = std::string(rest);
     } else if (kind == "stations" && rest == "all") {
-      spec.kind = LocationKind::kAllStations;
+      choice.kind = LocationKind::kAllStations;
     } else if (kind == "stations" && !rest.empty()) {
-      spec.kind = LocationKind::kStationsOfState;
-      spec.text = std::string(rest);
+      choice.kind = LocationKind::kStationsOfState;
+      choice.text = std::string(rest);
     } else {
       throw SweepUsageError("location '" + std::string(entry) +
                             "' is none of city:K, own, station:NUMBER, file:PATH, "
                             "stations:STATE, stations:all");
     }
-    specs.push_back(spec);
+    choices.push_back(choice);
   }
-  return specs;
+  return choices;
 }
 
 }  // namespace barnvent

@@ -17,7 +17,7 @@ namespace barnvent {
 enum class LocationKind { kCity, kOwn, kStation, kFile, kStationsOfState, kAllStations };
 
 // One entry of a `location` list, as written.
-struct LocationSpec {
+struct LocationChoice {
   LocationKind kind = LocationKind::kCity;
   int city = 0;              // 1..10 for kCity
   std::int64_t station = 0;  // the number for kStation
@@ -27,7 +27,7 @@ struct LocationSpec {
 // Parses the comma-separated `location` VALUES. Throws SweepUsageError for
 // an empty entry, an unknown form, a city out of 1..10, a station that is not
 // a whole number, or an empty path or state.
-std::vector<LocationSpec> ParseLocationValues(std::string_view text);
+std::vector<LocationChoice> ParseLocationValues(std::string_view text);
 
 // One location of the sweep, resolved to the hours the calculation uses.
 struct SweepLocation {

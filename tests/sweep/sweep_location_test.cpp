@@ -10,20 +10,20 @@ namespace barnvent {
 namespace {
 
 TEST(SweepLocation, EveryFormIsRead) {
-  const std::vector<LocationSpec> specs = ParseLocationValues(
+  const std::vector<LocationChoice> choices = ParseLocationValues(
       "city:4,own,station:723170,file:weather/site.epw,stations:IA,stations:all,city:10");
-  ASSERT_EQ(specs.size(), 7U);
-  EXPECT_EQ(specs[0].kind, LocationKind::kCity);
-  EXPECT_EQ(specs[0].city, 4);
-  EXPECT_EQ(specs[1].kind, LocationKind::kOwn);
-  EXPECT_EQ(specs[2].kind, LocationKind::kStation);
-  EXPECT_EQ(specs[2].station, 723170);
-  EXPECT_EQ(specs[3].kind, LocationKind::kFile);
-  EXPECT_EQ(specs[3].text, "weather/site.epw");
-  EXPECT_EQ(specs[4].kind, LocationKind::kStationsOfState);
-  EXPECT_EQ(specs[4].text, "IA");
-  EXPECT_EQ(specs[5].kind, LocationKind::kAllStations);
-  EXPECT_EQ(specs[6].city, 10);
+  ASSERT_EQ(choices.size(), 7U);
+  EXPECT_EQ(choices[0].kind, LocationKind::kCity);
+  EXPECT_EQ(choices[0].city, 4);
+  EXPECT_EQ(choices[1].kind, LocationKind::kOwn);
+  EXPECT_EQ(choices[2].kind, LocationKind::kStation);
+  EXPECT_EQ(choices[2].station, 723170);
+  EXPECT_EQ(choices[3].kind, LocationKind::kFile);
+  EXPECT_EQ(choices[3].text, "weather/site.epw");
+  EXPECT_EQ(choices[4].kind, LocationKind::kStationsOfState);
+  EXPECT_EQ(choices[4].text, "IA");
+  EXPECT_EQ(choices[5].kind, LocationKind::kAllStations);
+  EXPECT_EQ(choices[6].city, 10);
 }
 
 TEST(SweepLocation, BadFormsAreRefused) {
