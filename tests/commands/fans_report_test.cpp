@@ -15,6 +15,7 @@
 #include "commands/exit_status.hpp"
 #include "commands/fans_command.hpp"
 #include "commands/report_command.hpp"
+#include "support/first_design.hpp"
 #include "support/temp_dir.hpp"
 
 namespace barnvent {
@@ -27,25 +28,7 @@ constexpr const char* kLabTable =
     "\"Acme 36\"\", belt\",10000,9000,8000,20,18,16\r\n";
 
 // The README's three stages in South Bend; model c is the imported fan.
-constexpr const char* kDesign = R"(format = "barnvent-design-1"
-[building]
-elevation = 300
-ua = 900
-fp = 40
-electricity_cost = 0.10
-[herd]
-heat = [1200, -15, 0.2]
-[[stage]]
-fans = { c = 2 }
-[[stage]]
-fans = { c = 2, e = 2 }
-[[stage]]
-fans = { c = 2, e = 2, g = 2 }
-[thermostat]
-set_points = [12, 18]
-[location]
-city = 4
-)";
+constexpr const char* kDesign = testing::kFirstDesignToml;
 
 class FansReportTest : public ::testing::Test {
  protected:

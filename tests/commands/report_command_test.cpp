@@ -21,6 +21,7 @@
 #include "design/design_reader.hpp"
 #include "design/design_record.hpp"
 #include "report/results_screen.hpp"
+#include "support/first_design.hpp"
 #include "support/temp_dir.hpp"
 #include "text/number_format.hpp"
 
@@ -59,25 +60,7 @@ city = 1
      {"18.0", "17.21", "17.73", "5.10", "15.48", "0.396967", "0.018267", "0.584766", "5.420",
       "7.586", "11.26", "0.7277", "1256.71", "7.07"}},
     {"three stages, the README's South Bend",
-     R"(format = "barnvent-design-1"
-[building]
-elevation = 300
-ua = 900
-fp = 40
-electricity_cost = 0.10
-[herd]
-heat = [1200, -15, 0.2]
-[[stage]]
-fans = { c = 2 }
-[[stage]]
-fans = { c = 2, e = 2 }
-[[stage]]
-fans = { c = 2, e = 2, g = 2 }
-[thermostat]
-set_points = [12, 18]
-[location]
-city = 4
-)",
+     testing::kFirstDesignToml,
      // tools/season_reference.py e2e_south_bend: all
      {"12.0",  "18.0",  "11.77",    "11.93",    "17.94",    "17.98",    "2.98",
       "12.42", "33.18", "0.525760", "0.004089", "0.160059", "0.001131", "0.308962",

@@ -12,31 +12,14 @@
 #include "data/file_system.hpp"
 #include "design/design_reader.hpp"
 #include "design/design_record.hpp"
+#include "support/first_design.hpp"
 #include "support/temp_dir.hpp"
 
 namespace barnvent {
 namespace {
 
 // Three stages of the shipped catalogue, set points 12 and 18, South Bend.
-constexpr const char* kDesign = R"(format = "barnvent-design-1"
-[building]
-elevation = 300.0
-ua = 900.0
-fp = 40.0
-electricity_cost = 0.10
-[herd]
-heat = [1200.0, -15.0, 0.2]
-[[stage]]
-fans = { c = 2 }
-[[stage]]
-fans = { c = 2, e = 2 }
-[[stage]]
-fans = { c = 2, e = 2, g = 2 }
-[thermostat]
-set_points = [12, 18]
-[location]
-city = 4
-)";
+constexpr const char* kDesign = testing::kFirstDesignToml;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -8,6 +8,7 @@
 #include "data/data_file_names.hpp"
 #include "data/fan_file.hpp"
 #include "design/design_reader.hpp"
+#include "support/first_design.hpp"
 #include "support/temp_dir.hpp"
 #include "text/number_format.hpp"
 
@@ -15,25 +16,7 @@ namespace barnvent {
 namespace {
 
 // The README's first design, its fans and hours taken from the shipped data.
-constexpr const char* kFirstDesign = R"(format = "barnvent-design-1"
-[building]
-elevation = 300
-ua = 900
-fp = 40
-electricity_cost = 0.10
-[herd]
-heat = [1200, -15, 0.2]
-[[stage]]
-fans = { c = 2 }
-[[stage]]
-fans = { c = 2, e = 2 }
-[[stage]]
-fans = { c = 2, e = 2, g = 2 }
-[thermostat]
-set_points = [12, 18]
-[location]
-city = 4
-)";
+constexpr const char* kFirstDesign = testing::kFirstDesignToml;
 
 class DesignRecordTest : public ::testing::Test {
  protected:

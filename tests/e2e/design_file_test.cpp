@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/first_design.hpp"
 #include "support/tmux_process.hpp"
 #include "support/tmux_session.hpp"
 
@@ -16,25 +17,7 @@ namespace {
 constexpr const char* kProgram = BARNVENT_BINARY_DIR "/barnvent";
 
 // The README's first design, its fans and hours from the data files.
-constexpr const char* kDesign = R"(format = "barnvent-design-1"
-[building]
-elevation = 300
-ua = 900
-fp = 40
-electricity_cost = 0.10
-[herd]
-heat = [1200, -15, 0.2]
-[[stage]]
-fans = { c = 2 }
-[[stage]]
-fans = { c = 2, e = 2 }
-[[stage]]
-fans = { c = 2, e = 2, g = 2 }
-[thermostat]
-set_points = [12, 18]
-[location]
-city = 4
-)";
+constexpr const char* kDesign = testing::kFirstDesignToml;
 
 void EnterLine(TmuxSession& session, const std::string& line) {
   session.Type(line);
