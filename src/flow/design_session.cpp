@@ -16,22 +16,17 @@
 #include "flow/change_menu.hpp"
 #include "flow/main_sequence.hpp"
 #include "report/results_screen.hpp"
+#include "screens/save_dialogue.hpp"
 
 namespace barnvent {
 namespace {
 
-// The question's frame and rows, as those of the two data file questions.
-constexpr Rect kQuestionFrame{.x1 = 5, .y1 = 8, .x2 = 75, .y2 = 13};
-constexpr int kQuestionColumn = 8;
-constexpr int kFirstRow = 10;
-constexpr int kSecondRow = 11;
 // The most of a path that fits between the second row's texts inside the
 // frame, with the five columns of the answer.
 constexpr std::size_t kPathRoom = 27;
 
-constexpr int kBackground = kBlack;
-constexpr int kFrameColour = kLightCyan;
-constexpr int kTextColour = kWhite;
+constexpr SaveQuestionColours kQuestionColours{
+    .background = kBlack, .frame = kLightCyan, .text = kWhite};
 constexpr int kEndBackground = kBlack;
 constexpr int kEndTextColour = kLightGrey;
 
@@ -95,15 +90,9 @@ Design CurrentDesign(const Ui& ui, const DesignSession& session) {
 
 void AskToSaveDesign(Ui& ui, const DesignSession& session) {
   Console& con = ui.con;
-  con.SetTextColour(kFrameColour);
-  ClearWholeScreen(con, kBackground);
-  DrawDoubleFrame(con, kQuestionFrame);
-  con.SetTextColour(kTextColour);
-  WriteAt(con, kQuestionColumn, kFirstRow,
-          "The design differs from its file.  Enter <Y> if you wish to save");
-  WriteAt(con, kQuestionColumn, kSecondRow,
-          "it in file " + ShownPath(session.path) + " or <N> not to save it: ");
-  if (AskYesNo(con, ui.shared)) {
+  if (AskSaveQuestion(ui, kQuestionColours,
+                      "The design differs from its file.  Enter <Y> if you wish to save",
+                      "it in file " + ShownPath(session.path) + " or <N> not to save it: ")) {
     ReplaceDataFile(ui.fs, session.path,
                     WriteDesign(NamedAfterCatalogue(CurrentDesign(ui, session), ui.fs)));
   }

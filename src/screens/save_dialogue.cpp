@@ -64,17 +64,26 @@ constexpr int kEndTextColour = kLightGrey;
 // Clears the whole screen in the question's colours, frames the question and
 // asks it; a Y saves.
 void AskToSave(Ui& ui, const SaveQuestion& q) {
-  Console& con = ui.con;
-  con.SetTextColour(q.frame_colour);
-  ClearWholeScreen(con, q.background);
-  DrawDoubleFrame(con, kQuestionFrame);
-  con.SetTextColour(q.text_colour);
-  WriteAt(con, kQuestionColumn, kFirstRow, q.first_line);
-  WriteAt(con, kQuestionColumn, kSecondRow, q.before_name + ui.d.*q.file_name + q.after_name);
-  if (AskYesNo(con, ui.shared)) q.save(ui.d, ui.fs);
+  if (AskSaveQuestion(ui,
+                      {.background = q.background, .frame = q.frame_colour, .text = q.text_colour},
+                      q.first_line, q.before_name + ui.d.*q.file_name + q.after_name)) {
+    q.save(ui.d, ui.fs);
+  }
 }
 
 }  // namespace
+
+bool AskSaveQuestion(Ui& ui, const SaveQuestionColours& colours, const std::string& first_line,
+                     const std::string& second_line) {
+  Console& con = ui.con;
+  con.SetTextColour(colours.frame);
+  ClearWholeScreen(con, colours.background);
+  DrawDoubleFrame(con, kQuestionFrame);
+  con.SetTextColour(colours.text);
+  WriteAt(con, kQuestionColumn, kFirstRow, first_line);
+  WriteAt(con, kQuestionColumn, kSecondRow, second_line);
+  return AskYesNo(con, ui.shared);
+}
 
 void SaveChangedData(Ui& ui) {
   for (const SaveQuestion& q : kQuestions) {

@@ -3,6 +3,8 @@
 #ifndef BARNVENT_SCREENS_SAVE_DIALOGUE_HPP_
 #define BARNVENT_SCREENS_SAVE_DIALOGUE_HPP_
 
+#include <string>
+
 #include "screens/ui.hpp"
 
 namespace barnvent {
@@ -17,6 +19,22 @@ namespace barnvent {
 // whole screen and the cursor at (1, 1).
 // Throws RuntimeError when a save fails; it passes up to RunOnTerminal.
 void SaveChangedData(Ui& ui);
+
+// The colours of one save question: the cleared screen, its frame, its text.
+struct SaveQuestionColours {
+  int background;
+  int frame;
+  int text;
+};
+
+// One end-of-run save question, drawn as every one of them is: the whole
+// screen cleared in `colours.background`, the double frame (5, 8)-(75, 13) in
+// `colours.frame`, `first_line` and `second_line` in `colours.text` from
+// column 8 of rows 10 and 11; then waits for Y or N at the end of the second
+// line (AskYesNo, the key into ui.shared.LastKey). Returns true for Y. Leaves
+// the screen as drawn and the cursor at the answer; saving is the caller's.
+bool AskSaveQuestion(Ui& ui, const SaveQuestionColours& colours, const std::string& first_line,
+                     const std::string& second_line);
 
 }  // namespace barnvent
 
