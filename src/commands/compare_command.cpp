@@ -4,11 +4,10 @@
 #include <utility>
 
 #include "commands/command_line.hpp"
-#include "commands/design_fan_names.hpp"
+#include "commands/design_files.hpp"
 #include "commands/exit_status.hpp"
 #include "commands/table_format.hpp"
-#include "design/design_reader.hpp"
-#include "design/weather_location.hpp"
+#include "design/design.hpp"
 #include "export/design_comparison.hpp"
 #include "export/design_report.hpp"
 
@@ -32,23 +31,8 @@ int RunCompare(const CompareOptions& options, FileSystem& fs, std::ostream& out,
     return kExitUsage;
   }
   std::vector<Design> designs;
-  int status = kExitDone;
-  for (const std::string& file : options.files) {
-    try {
-      designs.push_back(ReadDesignFile(fs, file, WeatherDesignReadOptions(fs)));
-    } catch (const DesignError& error) {
-      err << error.what() << '\n';
-      const int failure =
-          error.kind() == DesignErrorKind::kInvalid ? kExitBadData : kExitCannotRead;
-      if (status != kExitCannotRead) status = failure;
-    }
-  }
-  if (status != kExitDone) return status;
-  for (Design& design : designs) {
-    if (const std::optional<std::string> problem = NameFansFromCatalogue(design, fs)) {
-      err << *problem << '\n';
-      break;
-    }
+  if (const int status = ReadDesignFiles(options.files, fs, err, designs); status != kExitDone) {
+    return status;
   }
 
   std::vector<DesignReport> reports;

@@ -2,11 +2,10 @@
 
 #include <memory>
 
-#include "commands/design_fan_names.hpp"
+#include "commands/design_files.hpp"
 #include "commands/exit_status.hpp"
-#include "design/design_reader.hpp"
+#include "design/design.hpp"
 #include "design/design_template.hpp"
-#include "design/weather_location.hpp"
 #include "export/csv_report.hpp"
 #include "export/design_report.hpp"
 #include "export/html_report.hpp"
@@ -33,23 +32,8 @@ int RunReport(const ReportOptions& options, FileSystem& fs, std::ostream& out, s
     return kExitUsage;
   }
   std::vector<Design> designs;
-  int status = kExitDone;
-  for (const std::string& file : options.files) {
-    try {
-      designs.push_back(ReadDesignFile(fs, file, WeatherDesignReadOptions(fs)));
-    } catch (const DesignError& error) {
-      err << error.what() << '\n';
-      const int failure =
-          error.kind() == DesignErrorKind::kInvalid ? kExitBadData : kExitCannotRead;
-      if (status != kExitCannotRead) status = failure;
-    }
-  }
-  if (status != kExitDone) return status;
-  for (Design& design : designs) {
-    if (const std::optional<std::string> problem = NameFansFromCatalogue(design, fs)) {
-      err << *problem << '\n';
-      break;
-    }
+  if (const int status = ReadDesignFiles(options.files, fs, err, designs); status != kExitDone) {
+    return status;
   }
 
   if (options.format == "html") {
